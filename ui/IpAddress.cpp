@@ -2,13 +2,14 @@
 
 #include "calc/SubnetTable.h"
 #include "ui/BevelPanel.h"
+#include "ui/BrowserEngine.h"
+#include "ui/BrowserEngineLoader.h"
+#include "ui/BrowserPane.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/FocusedSelectionDelegate.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/IdleStart.h"
 #include "ui/LayoutScale.h"
-#include "ui/PrivateProfile.h"
-#include "ui/StartPage.h"
 #include "ui/WindowFont.h"
 
 #include <QAccessibleWidget>
@@ -19,13 +20,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QQuickWidget>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTreeView>
-#include <QWebEngineView>
+#include <algorithm>
 #include <chrono>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -100,7 +101,7 @@ QList<QStandardItem*> RowItems(const calc::TSubnetRow& row, const QIcon& picture
 
 TfmIpaddress::TfmIpaddress(const QUrl& startPage, QWidget* parent)
     : QWidget(parent), ListView(new QTreeView(this)), Panel1(new TBevelPanel(this)),
-      WebBrowser(new QWebEngineView(Panel1)), IpaddressEdit(new QLineEdit(this)),
+      WebBrowser(new TBrowserPane(Panel1)), IpaddressEdit(new QLineEdit(this)),
       BitBtn1(new QPushButton(this)), StaticText1(new QLabel(this)), Image1(new QLabel(this)),
       ImageList1(LoadImageList()), StartPage(startPage), FormFont(WindowFont(LogicalDotsPerInch())),
       DigitHeight(QFontMetrics(FormFont).height()),
@@ -111,15 +112,9 @@ TfmIpaddress::TfmIpaddress(const QUrl& startPage, QWidget* parent)
     SetUpListView();
     SetUpBrowserPane();
     SetUpAddressControls();
-    SetUpTabOrder();
     // The first control in tab order has the focus when the window first becomes active.
     ListView->setFocus();
     RunHandler([this] { FormCreate(); });
-}
-
-// The page must go before the profile it uses, and children are deleted only after this body.
-TfmIpaddress::~TfmIpaddress() {
-    delete WebBrowser;
 }
 
 int TfmIpaddress::Scaled(int designLength) const {
@@ -193,15 +188,6 @@ void TfmIpaddress::SetUpBrowserPane() {
 
     WebBrowser->setObjectName("WebBrowser");
     Place(WebBrowser, 2, 2, 811, 103);
-    // Hidden until it has a page of its own: a view shown without one makes a default page.
-    WebBrowser->hide();
-    // The view draws its page through OpenGL. Qt composes a window that holds such a widget
-    // with OpenGL, and re-creates a window that is already on screen when the first one arrives
-    // (the window blinks, and clicks and keys sent meanwhile are lost). A hidden one from the
-    // start has the window made for OpenGL at once.
-    (new QQuickWidget(Panel1))->hide();
-    // The page's own focus widget appears only once it starts loading, at the end of the chain.
-    connect(WebBrowser, &QWebEngineView::loadStarted, this, [this] { SetUpTabOrder(); });
 }
 
 void TfmIpaddress::SetUpAddressControls() {
@@ -235,13 +221,6 @@ void TfmIpaddress::SetUpAddressControls() {
     StaticText1->resize(StaticText1->sizeHint());
 }
 
-void TfmIpaddress::SetUpTabOrder() {
-    setTabOrder(ListView, WebBrowser);
-    setTabOrder(WebBrowser, IpaddressEdit);
-    setTabOrder(IpaddressEdit, BitBtn1);
-    setTabOrder(BitBtn1, ListView);
-}
-
 // Starting the engine takes longer than building and painting the whole window, and holds up
 // keys and clicks while it runs; nothing in the window waits for the page. So the navigation
 // asked for here starts once the window is on screen and the user has paused.
@@ -251,9 +230,11 @@ void TfmIpaddress::FormCreate() {
 }
 
 void TfmIpaddress::StartBrowserPane() {
-    WebBrowser->setPage(new TStartPage(NewPrivateProfile(this), WebBrowser));
-    WebBrowser->show();
-    WebBrowser->load(StartPage);
+    IBrowserEngine& engine = LoadBrowserEngine(BrowserEngineModulePath());
+    if (const QString problem = engine.StartProblem(); !problem.isEmpty()) {
+        throw std::runtime_error(problem.toStdString());
+    }
+    WebBrowser->Embed(engine.OpenPage(StartPage, WebBrowser));
 }
 
 void TfmIpaddress::BitBtn1Click() {
@@ -292,6 +273,24 @@ void TfmIpaddress::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// Tab and Shift+Tab go round the window's four stops, whatever order the engine's widgets joined
+// the focus chain in. Inside the page the page moves the focus first and hands it on here at its
+// ends.
+bool TfmIpaddress::focusNextPrevChild(bool next) {
+    const std::array<QWidget*, 4> stops{ListView, WebBrowser, IpaddressEdit, BitBtn1};
+    const QWidget* focus = focusWidget();
+    const auto current = std::find_if(stops.begin(), stops.end(), [focus](const QWidget* stop) {
+        return stop == focus || stop->isAncestorOf(focus);
+    });
+    if (current == stops.end()) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    const auto index = std::size_t(current - stops.begin());
+    const std::size_t target = (index + (next ? 1 : stops.size() - 1)) % stops.size();
+    stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 // As the default button, BitBtn1 would click on Enter whatever modifiers are held; Enter on it

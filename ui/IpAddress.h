@@ -14,8 +14,8 @@ class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTreeView;
-class QWebEngineView;
 class TBevelPanel;
+class TBrowserPane;
 
 // The calculator's one window: banner, address box, Start button, result list and browser pane.
 class TfmIpaddress : public QWidget {
@@ -24,12 +24,11 @@ class TfmIpaddress : public QWidget {
 public:
     explicit TfmIpaddress(const QUrl& startPage = QUrl(QString::fromUtf8(DefaultStartPageUrl)),
                           QWidget* parent = nullptr);
-    ~TfmIpaddress() override;
 
     // Components, in tab order first and the rest after.
     QTreeView* const ListView;
     TBevelPanel* const Panel1;
-    QWebEngineView* const WebBrowser;
+    TBrowserPane* const WebBrowser;
     QLineEdit* const IpaddressEdit;
     QPushButton* const BitBtn1;
     QLabel* const StaticText1;
@@ -38,6 +37,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -53,7 +53,6 @@ private:
     void SetUpListView();
     void SetUpBrowserPane();
     void SetUpAddressControls();
-    void SetUpTabOrder();
     bool IsStartKey(const QKeyEvent* event) const;
     void ShowRows(const calc::TSubnetRows& rows);
 

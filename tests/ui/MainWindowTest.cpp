@@ -1,7 +1,7 @@
 // The window driven as a user drives it: real key and mouse events, under Xvfb.
 #include "PageServer.h"
 #include "ui/Application.h"
-#include "ui/BrowserServices.h"
+#include "ui/BrowserPane.h"
 #include "ui/IpAddress.h"
 
 #include <QAccessible>
@@ -15,10 +15,9 @@
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QTreeView>
-#include <QWebEngineDownloadRequest>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
+#include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -99,6 +98,28 @@ private:
     QTimer Poll;
 };
 
+// Counts what happens to a native window: being shown, hidden, or having its surface made anew.
+class SurfaceWatcher : public QObject {
+public:
+    explicit SurfaceWatcher(QWindow* window) { window->installEventFilter(this); }
+
+    int Events = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::PlatformSurface:
+            ++Events;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -130,7 +151,8 @@ private Q_SLOTS:
     void componentsHaveDesignGeometry();
     void listHasDesignColumns();
     void captionsAndColours();
-    void firstFocusAndTabOrder();
+    void tabOrderBeforePaneStarts();
+    void tabOrderAfterPaneStarts();
     void controlsAreAccessible();
     void closingFreesTheWindow();
 
@@ -138,12 +160,11 @@ private Q_SLOTS:
     void paneStartsWhenUserPauses();
     void windowIsNotRecreatedWhenPaneStarts();
     void startPageIsRequestedOnce();
-    void paneUsesPrivateProfile();
-    void pagePermissionsAreDenied();
-    void downloadsAreRefused();
 
 private:
     void WaitForPane();
+    void WaitForPage();
+    void CheckTabCycle();
     void TypeAddress(const QString& address);
     void Calculate(const QString& address);
     Rows ListRows() const;
@@ -165,9 +186,22 @@ void MainWindowTest::cleanup() {
     Server.reset();
 }
 
-// The pane gets its page only once the window is on screen and the user has paused.
+// The pane gets its view only once the window is on screen and the user has paused.
 void MainWindowTest::WaitForPane() {
-    QTRY_VERIFY_WITH_TIMEOUT(Window->WebBrowser->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Window->WebBrowser->View(), 10000);
+}
+
+// The engine's page is the view's child; the window knows it only as a QWidget.
+void MainWindowTest::WaitForPage() {
+    WaitForPane();
+    const QObjectList children = Window->WebBrowser->View()->children();
+    const auto page = std::find_if(children.begin(), children.end(), [](const QObject* child) {
+        return child->inherits("QWebEnginePage");
+    });
+    QVERIFY(page != children.end());
+    // The page is loading from before its request until it has finished.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Server->CountOf("GET /show.php") > 0 && !(*page)->property("loading").toBool(), 10000);
 }
 
 void MainWindowTest::TypeAddress(const QString& address) {
@@ -507,11 +541,8 @@ void MainWindowTest::captionsAndColours() {
     QCOMPARE(Window->IpaddressEdit->maxLength(), std::numeric_limits<int>::max());
 }
 
-void MainWindowTest::firstFocusAndTabOrder() {
-    QCOMPARE(QApplication::focusWidget(), Window->ListView);
-    QSignalSpy loaded(Window->WebBrowser, &QWebEngineView::loadFinished);
-    QVERIFY(loaded.wait(10000) || loaded.size() > 0);
-
+// Tab and Shift+Tab go round ListView, WebBrowser, IpaddressEdit and BitBtn1.
+void MainWindowTest::CheckTabCycle() {
     auto inPane = [this] {
         QWidget* focus = QApplication::focusWidget();
         return focus && (focus == Window->WebBrowser || Window->WebBrowser->isAncestorOf(focus));
@@ -520,6 +551,7 @@ void MainWindowTest::firstFocusAndTabOrder() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
     };
 
+    Window->ListView->setFocus();
     press(Qt::NoModifier);
     QTRY_VERIFY(inPane());
     press(Qt::NoModifier);
@@ -537,6 +569,22 @@ void MainWindowTest::firstFocusAndTabOrder() {
     QTRY_VERIFY(inPane());
     press(Qt::ShiftModifier);
     QTRY_COMPARE(QApplication::focusWidget(), Window->ListView);
+}
+
+void MainWindowTest::tabOrderBeforePaneStarts() {
+    QCOMPARE(QApplication::focusWidget(), Window->ListView);
+    CheckTabCycle();
+    QVERIFY(!Window->WebBrowser->View());
+}
+
+void MainWindowTest::tabOrderAfterPaneStarts() {
+    WaitForPage();
+    CheckTabCycle();
+    // Arriving in the pane with the keyboard puts the focus in the page itself.
+    Window->ListView->setFocus();
+    QTest::keyClick(Window->ListView, Qt::Key_Tab);
+    QTRY_VERIFY(Window->WebBrowser->View()->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == Window->WebBrowser->View());
 }
 
 void MainWindowTest::controlsAreAccessible() {
@@ -583,10 +631,10 @@ void MainWindowTest::closingFreesTheWindow() {
 }
 
 void MainWindowTest::calculationDoesNotWaitForPane() {
-    QVERIFY(!Window->WebBrowser->isVisible());
+    QVERIFY(!Window->WebBrowser->View());
     Calculate("192.168.1.10");
     QCOMPARE(ListRows(), Rows192);
-    QVERIFY(!Window->WebBrowser->isVisible());
+    QVERIFY(!Window->WebBrowser->View());
     QCOMPARE(Server->CountOf("GET /show.php"), 0);
 }
 
@@ -598,64 +646,38 @@ void MainWindowTest::paneStartsWhenUserPauses() {
     while (typing.elapsed() < 800) {
         QTest::keyClick(Window->IpaddressEdit, Qt::Key_1);
         QTest::qWait(60);
-        QVERIFY(!Window->WebBrowser->isVisible());
+        QVERIFY(!Window->WebBrowser->View());
     }
     // ... and a pause lets it start.
     WaitForPane();
     QTRY_COMPARE_WITH_TIMEOUT(Server->CountOf("GET /show.php"), 1, 10000);
 }
 
+// The window is composed in software from its first paint to its close: the pane's arrival
+// neither re-creates its native window nor maps it again.
 void MainWindowTest::windowIsNotRecreatedWhenPaneStarts() {
+    QWindow* handle = Window->windowHandle();
     const WId before = Window->winId();
-    const QWindow* handle = Window->windowHandle();
-    QSignalSpy loaded(Window->WebBrowser, &QWebEngineView::loadFinished);
-    QTRY_VERIFY_WITH_TIMEOUT(loaded.size() > 0, 10000);
+    QCOMPARE(handle->surfaceType(), QSurface::RasterSurface);
+    SurfaceWatcher watcher(handle);
+
+    WaitForPage();
+    QTest::qWait(200);
     QCOMPARE(Window->windowHandle(), handle);
     QCOMPARE(Window->winId(), before);
+    QCOMPARE(handle->surfaceType(), QSurface::RasterSurface);
+    QCOMPARE(watcher.Events, 0);
+    QVERIFY(Window->WebBrowser->View()->isVisible());
 }
 
 void MainWindowTest::startPageIsRequestedOnce() {
-    QSignalSpy loaded(Window->WebBrowser, &QWebEngineView::loadFinished);
-    QTRY_COMPARE_WITH_TIMEOUT(Server->CountOf("GET /show.php"), 1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(loaded.size() > 0, 10000);
-    QCOMPARE(loaded.front().front().toBool(), true);
+    WaitForPage();
     QTest::qWait(300);
     QCOMPARE(Server->CountOf("GET /show.php"), 1);
-    QCOMPARE(Window->WebBrowser->url(), Server->Url("/show.php"));
-}
-
-void MainWindowTest::paneUsesPrivateProfile() {
-    WaitForPane();
-    QWebEngineProfile* profile = Window->WebBrowser->page()->profile();
-    QVERIFY(profile->isOffTheRecord());
-    QVERIFY(profile != QWebEngineProfile::defaultProfile());
-    QCOMPARE(profile->persistentCookiesPolicy(), QWebEngineProfile::NoPersistentCookies);
-    QCOMPARE(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
-}
-
-void MainWindowTest::pagePermissionsAreDenied() {
-    TPageServer asking("<html><body><script>"
-                       "Notification.requestPermission().then(p => { document.title = p; });"
-                       "</script></body></html>");
-    WaitForPane();
-    Window->WebBrowser->load(asking.Url("/ask.html"));
-    QTRY_COMPARE_WITH_TIMEOUT(Window->WebBrowser->title(), "denied", 10000);
-}
-
-void MainWindowTest::downloadsAreRefused() {
-    TPageServer file("0123456789", "application/octet-stream");
-    WaitForPane();
-    QWebEngineProfile* profile = Window->WebBrowser->page()->profile();
-    std::optional<QWebEngineDownloadRequest::DownloadState> stateAfterWindow;
-    connect(profile, &QWebEngineProfile::downloadRequested, this,
-            [&](QWebEngineDownloadRequest* download) { stateAfterWindow = download->state(); });
-    Window->WebBrowser->load(file.Url("/file.bin"));
-    QTRY_VERIFY_WITH_TIMEOUT(stateAfterWindow.has_value(), 10000);
-    QCOMPARE(*stateAfterWindow, QWebEngineDownloadRequest::DownloadCancelled);
+    QCOMPARE(Window->WebBrowser->View()->property("url").toUrl(), Server->Url("/show.php"));
 }
 
 int main(int argc, char** argv) {
-    PrepareBrowserServices();
     TApplication application(argc, argv);
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,4 +1,4 @@
-#include "ui/PrivateProfile.h"
+#include "pane/PrivateProfile.h"
 
 #include <QWebEngineDownloadRequest>
 

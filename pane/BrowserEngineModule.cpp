@@ -1,0 +1,62 @@
+#include "pane/BrowserEngineModule.h"
+
+#include "pane/StartPage.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QQuickWindow>
+#include <QWebEngineView>
+#include <unistd.h>
+
+namespace {
+
+// Chromium ends the whole process, calculator and all, when it finds itself running as root
+// with its sandbox on; the program never turns the sandbox off itself.
+bool SandboxRefusesThisUser() {
+    const bool root = getuid() == 0 || geteuid() == 0;
+    const bool sandboxOff = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
+                            qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS")
+                                .contains(QLatin1String("--no-sandbox")) ||
+                            QCoreApplication::arguments().contains(QLatin1String("--no-sandbox"));
+    return root && !sandboxOff;
+}
+
+// Set before any view exists. Qt Quick's software scene graph draws the view like any other widget,
+// so the window keeps composing in software and is never re-created for OpenGL; the engine then
+// composites in software too, and needs no OpenGL context shared with the application.
+void ComposeInSoftware() {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Qt WebEngine 6.4 reads the shared OpenGL context's format, unchecked, to log it as info
+    // when it starts; loaded after the application object, it has no such context.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+}
+
+// The engine still probes OpenGL, and shader caches would be written to the user's folders;
+// the program writes no files.
+void KeepShaderCachesInMemory() {
+    qputenv("QT_DISABLE_SHADER_DISK_CACHE", "1");
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    qputenv("__GL_SHADER_DISK_CACHE", "0");
+}
+
+} // namespace
+
+TBrowserEngineModule::TBrowserEngineModule() {
+    ComposeInSoftware();
+    KeepShaderCachesInMemory();
+}
+
+QString TBrowserEngineModule::StartProblem() const {
+    if (SandboxRefusesThisUser()) {
+        return QStringLiteral("The browser pane cannot start because its web engine refuses to "
+                              "run as root.");
+    }
+    return {};
+}
+
+QWidget* TBrowserEngineModule::OpenPage(const QUrl& startPage, QWidget* parent) {
+    auto* view = new QWebEngineView(parent);
+    view->setPage(new TStartPage(view));
+    view->load(startPage);
+    return view;
+}

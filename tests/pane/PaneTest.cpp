@@ -1,0 +1,150 @@
+// The browser engine's module as the window loads it: what its page may and may not do.
+#include "../ui/PageServer.h"
+#include "ui/BrowserEngine.h"
+#include "ui/BrowserEngineLoader.h"
+
+#include <QApplication>
+#include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+class PaneTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void pageUsesPrivateProfile();
+    void pagePermissionsAreDenied();
+    void downloadsAreRefused();
+    void pageOpensNoWindows_data();
+    void pageOpensNoWindows();
+
+private:
+    QWebEngineView* Open(TPageServer& server, const QString& path);
+
+    std::unique_ptr<QWidget> Host;
+};
+
+void PaneTest::init() {
+    Host = std::make_unique<QWidget>();
+    Host->resize(400, 200);
+    Host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Host.get()));
+}
+
+void PaneTest::cleanup() {
+    Host.reset();
+}
+
+QWebEngineView* PaneTest::Open(TPageServer& server, const QString& path) {
+    IBrowserEngine& engine = LoadBrowserEngine(BrowserEngineModulePath());
+    auto* view = qobject_cast<QWebEngineView*>(engine.OpenPage(server.Url(path), Host.get()));
+    view->resize(Host->size());
+    view->show();
+    return view;
+}
+
+void PaneTest::pageUsesPrivateProfile() {
+    TPageServer server;
+    QWebEngineView* view = Open(server, "/show.php");
+    QWebEngineProfile* profile = view->page()->profile();
+    QVERIFY(profile->isOffTheRecord());
+    QVERIFY(profile != QWebEngineProfile::defaultProfile());
+    QCOMPARE(profile->persistentCookiesPolicy(), QWebEngineProfile::NoPersistentCookies);
+    QCOMPARE(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
+}
+
+void PaneTest::pagePermissionsAreDenied() {
+    TPageServer asking("<html><body><script>"
+                       "Notification.requestPermission().then(p => { document.title = p; });"
+                       "</script></body></html>");
+    QWebEngineView* view = Open(asking, "/ask.html");
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), "denied", 10000);
+}
+
+void PaneTest::downloadsAreRefused() {
+    TPageServer file("0123456789", "application/octet-stream");
+    IBrowserEngine& engine = LoadBrowserEngine(BrowserEngineModulePath());
+    auto* view = qobject_cast<QWebEngineView*>(engine.OpenPage(QUrl("about:blank"), Host.get()));
+    std::optional<QWebEngineDownloadRequest::DownloadState> stateAfterPane;
+    connect(view->page()->profile(), &QWebEngineProfile::downloadRequested, this,
+            [&](QWebEngineDownloadRequest* download) { stateAfterPane = download->state(); });
+    view->load(file.Url("/file.bin"));
+    QTRY_VERIFY_WITH_TIMEOUT(stateAfterPane.has_value(), 10000);
+    QCOMPARE(*stateAfterPane, QWebEngineDownloadRequest::DownloadCancelled);
+}
+
+namespace {
+
+// Records, and closes at once, every top-level widget that appears besides the ones already
+// shown: a dialog that blocks in a nested event loop is seen and ended too.
+class NewWindowCatcher : public QObject {
+public:
+    NewWindowCatcher() : Known(QApplication::topLevelWidgets()) {
+        Poll.setInterval(50);
+        connect(&Poll, &QTimer::timeout, this, [this] { Catch(); });
+        Poll.start();
+    }
+
+    QStringList Caught;
+
+private:
+    void Catch() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && !Known.contains(widget)) {
+                Caught << QString::fromLatin1(widget->metaObject()->className());
+                widget->close();
+            }
+        }
+    }
+
+    const QWidgetList Known;
+    QTimer Poll;
+};
+
+} // namespace
+
+// Each page tries to open something of its own when clicked, then titles itself "tried".
+void PaneTest::pageOpensNoWindows_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("window.open") << QByteArray("window.open('about:blank', '_blank');");
+    QTest::newRow("file chooser") << QByteArray("document.getElementById('f').click();");
+}
+
+void PaneTest::pageOpensNoWindows() {
+    QFETCH(QByteArray, script);
+    TPageServer server("<html><body style='margin:0'><input type=file id=f>"
+                       "<div id=d style='position:fixed;inset:0'></div><script>"
+                       "document.getElementById('d').onclick = () => {" +
+                       script + " document.title = 'tried'; };</script></body></html>");
+    QWebEngineView* view = Open(server, "/page.html");
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    QVERIFY(loaded.wait(10000));
+    NewWindowCatcher catcher;
+    const int pagesBefore = int(QApplication::instance()->findChildren<QWebEnginePage*>().size() +
+                                Host->findChildren<QWebEnginePage*>().size());
+
+    // Real clicks, so that the page acts on a user gesture; the page may drop those that come
+    // before its first frame.
+    QTRY_VERIFY(view->focusProxy());
+    bool tried = false;
+    for (int click = 0; click < 20 && !tried; ++click) {
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
+        tried = QTest::qWaitFor([view] { return view->title() == "tried"; }, 500);
+    }
+    QCOMPARE(view->title(), "tried");
+    QTest::qWait(1000);
+    QCOMPARE(catcher.Caught, QStringList());
+    QCOMPARE(int(QApplication::instance()->findChildren<QWebEnginePage*>().size() +
+                 Host->findChildren<QWebEnginePage*>().size()),
+             pagesBefore);
+}
+
+QTEST_MAIN(PaneTest)
+#include "PaneTest.moc"

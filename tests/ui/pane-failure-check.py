@@ -1,0 +1,48 @@
+"""Checks the running calculator after its browser pane has failed to start: one error box
+says why, in the words given; once it is answered no other box follows, the window goes on
+calculating, and no browser engine process was started.
+    pane-failure-check.py PROGRAM_NAME exact|prefix MESSAGE"""
+
+import subprocess
+import sys
+import time
+
+from atspi_window import (TITLE, application, box_text, check_calculation, error_boxes, fail,
+                          first, result_table, wait_for, window_id)
+
+
+def matches(text, how, expected):
+    if text is None:
+        return False
+    if how == "exact":
+        return text == expected
+    return text.startswith(expected) and text.endswith(".")
+
+
+def main():
+    program_name, how, expected = sys.argv[1:4]
+    app = wait_for("application on the accessibility bus", lambda: application(program_name))
+    window = wait_for("window named " + TITLE, lambda: first(app, "frame", TITLE))
+
+    boxes = wait_for("error box", lambda: error_boxes(app) or None)
+    text = box_text(boxes[0])
+    if len(boxes) != 1 or not matches(text, how, expected):
+        fail(f"error boxes read {[box_text(b) for b in boxes]}, expected ({how}) {expected!r}")
+    ok = first(boxes[0], "push button", "OK")
+    if ok is None:
+        fail("the error box has no OK button")
+    ok.queryAction().doAction(0)
+    wait_for("error box to close", lambda: None if error_boxes(app) else True, 10)
+
+    check_calculation(window_id(), result_table(window))
+    time.sleep(1)
+    if error_boxes(app):
+        fail(f"another box appeared: {[box_text(b) for b in error_boxes(app)]}")
+    children = subprocess.run(["pgrep", "-P", str(app.get_process_id())], capture_output=True,
+                              text=True).stdout.split()
+    if children:
+        fail(f"the program started processes {children}")
+    print(f"PASS: {text}")
+
+
+main()
