@@ -1,14 +1,19 @@
 #include "pane/BrowserEngineModule.h"
 
+#include "pane/PrivateProfile.h"
 #include "pane/StartPage.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QWebEngineView>
 #include <unistd.h>
 
 namespace {
+
+// Long enough for input that came during one step to be served before the next starts.
+constexpr std::chrono::milliseconds PauseBetweenSteps(20);
 
 // Chromium ends the whole process, calculator and all, when it finds itself running as root
 // with its sandbox on; the program never turns the sandbox off itself.
@@ -54,9 +59,19 @@ QString TBrowserEngineModule::StartProblem() const {
     return {};
 }
 
+// Starting the engine (the first profile) and making the page each hold the GUI thread for a
+// while; they run apart, so that keys and paints are served in between.
 QWidget* TBrowserEngineModule::OpenPage(const QUrl& startPage, QWidget* parent) {
     auto* view = new QWebEngineView(parent);
-    view->setPage(new TStartPage(view));
-    view->load(startPage);
+    // Hidden until it has its page: a view shown without one makes a default page of its own.
+    view->hide();
+    QTimer::singleShot(PauseBetweenSteps, view, [view, startPage] {
+        QWebEngineProfile* profile = NewPrivateProfile(view);
+        QTimer::singleShot(PauseBetweenSteps, view, [view, profile, startPage] {
+            view->setPage(new TStartPage(profile, view));
+            view->show();
+            view->load(startPage);
+        });
+    });
     return view;
 }

@@ -1,14 +1,14 @@
 #include "pane/StartPage.h"
 
-#include "pane/PrivateProfile.h"
-
 #include <QWebEngineFileSystemAccessRequest>
+#include <QWebEngineProfile>
 #include <QWebEngineRegisterProtocolHandlerRequest>
 
 // The profile is the page's child: it is deleted after the page's own destructor has run, as
 // the engine requires.
-TStartPage::TStartPage(QObject* parent) : QWebEnginePage(NewPrivateProfile(nullptr), parent) {
-    profile()->setParent(this);
+TStartPage::TStartPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent) {
+    profile->setParent(this);
     connect(this, &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl& origin, Feature feature) {
                 setFeaturePermission(origin, feature, PermissionDeniedByUser);

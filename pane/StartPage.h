@@ -2,14 +2,14 @@
 
 #include <QWebEnginePage>
 
-// The browser pane's page, on a private profile of its own that lives exactly as long as it
-// does. It may show whatever its server sends, but it cannot open windows, pick files from the
-// disk or be granted any permission.
+// The browser pane's page. It takes its private profile over, so that the profile lives exactly
+// as long as the page does. It may show whatever its server sends, but it cannot open windows,
+// pick files from the disk or be granted any permission.
 class TStartPage : public QWebEnginePage {
     Q_OBJECT
 
 public:
-    explicit TStartPage(QObject* parent);
+    TStartPage(QWebEngineProfile* profile, QObject* parent);
 
 protected:
     QWebEnginePage* createWindow(WebWindowType type) override;

@@ -15,7 +15,8 @@ public:
     // Why the engine cannot run in this process, as one sentence; empty when it can.
     virtual QString StartProblem() const = 0;
 
-    // A view, child of `parent`, that opens `startPage` on a private profile and shows it.
+    // A hidden view, child of `parent`, that over the next turns of the event loop gets a page on
+    // a private profile, shows itself and opens `startPage`.
     virtual QWidget* OpenPage(const QUrl& startPage, QWidget* parent) = 0;
 };
 

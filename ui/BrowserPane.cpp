@@ -1,5 +1,6 @@
 #include "ui/BrowserPane.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 TBrowserPane::TBrowserPane(QWidget* parent) : QWidget(parent) {
@@ -12,12 +13,25 @@ TBrowserPane::TBrowserPane(QWidget* parent) : QWidget(parent) {
 }
 
 void TBrowserPane::Embed(QWidget* view) {
-    const bool hadFocus = hasFocus();
     EmbeddedView = view;
     layout()->addWidget(view);
-    setFocusProxy(view);
-    view->show();
+    view->installEventFilter(this);
+    if (view->isVisible()) {
+        HandFocusOn();
+    }
+}
+
+bool TBrowserPane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EmbeddedView && event->type() == QEvent::Show) {
+        HandFocusOn();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TBrowserPane::HandFocusOn() {
+    const bool hadFocus = hasFocus();
+    setFocusProxy(EmbeddedView);
     if (hadFocus) {
-        view->setFocus(Qt::OtherFocusReason);
+        EmbeddedView->setFocus(Qt::OtherFocusReason);
     }
 }

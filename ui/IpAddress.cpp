@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 #include <chrono>
@@ -33,6 +34,8 @@ namespace {
 constexpr char WindowCaption[] = "Sorvan IP Subnet Calc";
 constexpr QColor Navy(0, 0, 128);
 constexpr std::chrono::milliseconds BrowserStartQuietTime(250);
+// Long enough for input that came while the module loaded to be served before the page opens.
+constexpr std::chrono::milliseconds PauseBetweenPaneSteps(20);
 
 struct ColumnDesign {
     const char* caption;
@@ -229,12 +232,16 @@ void TfmIpaddress::FormCreate() {
                                [this] { RunHandler([this] { StartBrowserPane(); }); });
 }
 
+// Loading the module and opening the page each take the GUI thread for a while: they run apart,
+// so that keys typed meanwhile are answered in between.
 void TfmIpaddress::StartBrowserPane() {
     IBrowserEngine& engine = LoadBrowserEngine(BrowserEngineModulePath());
     if (const QString problem = engine.StartProblem(); !problem.isEmpty()) {
         throw std::runtime_error(problem.toStdString());
     }
-    WebBrowser->Embed(engine.OpenPage(StartPage, WebBrowser));
+    QTimer::singleShot(PauseBetweenPaneSteps, this, [this, &engine] {
+        RunHandler([this, &engine] { WebBrowser->Embed(engine.OpenPage(StartPage, WebBrowser)); });
+    });
 }
 
 void TfmIpaddress::BitBtn1Click() {

@@ -26,7 +26,7 @@ private Q_SLOTS:
     void pageOpensNoWindows();
 
 private:
-    QWebEngineView* Open(TPageServer& server, const QString& path);
+    QWebEngineView* Open(const QUrl& page);
 
     std::unique_ptr<QWidget> Host;
 };
@@ -42,17 +42,20 @@ void PaneTest::cleanup() {
     Host.reset();
 }
 
-QWebEngineView* PaneTest::Open(TPageServer& server, const QString& path) {
+// The view as the pane gets it, once it has shown itself with its page.
+QWebEngineView* PaneTest::Open(const QUrl& page) {
     IBrowserEngine& engine = LoadBrowserEngine(BrowserEngineModulePath());
-    auto* view = qobject_cast<QWebEngineView*>(engine.OpenPage(server.Url(path), Host.get()));
+    auto* view = qobject_cast<QWebEngineView*>(engine.OpenPage(page, Host.get()));
     view->resize(Host->size());
-    view->show();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }, 10000)) {
+        qFatal("the view never showed itself");
+    }
     return view;
 }
 
 void PaneTest::pageUsesPrivateProfile() {
     TPageServer server;
-    QWebEngineView* view = Open(server, "/show.php");
+    QWebEngineView* view = Open(server.Url("/show.php"));
     QWebEngineProfile* profile = view->page()->profile();
     QVERIFY(profile->isOffTheRecord());
     QVERIFY(profile != QWebEngineProfile::defaultProfile());
@@ -64,14 +67,13 @@ void PaneTest::pagePermissionsAreDenied() {
     TPageServer asking("<html><body><script>"
                        "Notification.requestPermission().then(p => { document.title = p; });"
                        "</script></body></html>");
-    QWebEngineView* view = Open(asking, "/ask.html");
+    QWebEngineView* view = Open(asking.Url("/ask.html"));
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), "denied", 10000);
 }
 
 void PaneTest::downloadsAreRefused() {
     TPageServer file("0123456789", "application/octet-stream");
-    IBrowserEngine& engine = LoadBrowserEngine(BrowserEngineModulePath());
-    auto* view = qobject_cast<QWebEngineView*>(engine.OpenPage(QUrl("about:blank"), Host.get()));
+    QWebEngineView* view = Open(QUrl("about:blank"));
     std::optional<QWebEngineDownloadRequest::DownloadState> stateAfterPane;
     connect(view->page()->profile(), &QWebEngineProfile::downloadRequested, this,
             [&](QWebEngineDownloadRequest* download) { stateAfterPane = download->state(); });
@@ -123,7 +125,7 @@ void PaneTest::pageOpensNoWindows() {
                        "<div id=d style='position:fixed;inset:0'></div><script>"
                        "document.getElementById('d').onclick = () => {" +
                        script + " document.title = 'tried'; };</script></body></html>");
-    QWebEngineView* view = Open(server, "/page.html");
+    QWebEngineView* view = Open(server.Url("/page.html"));
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(10000));
     NewWindowCatcher catcher;

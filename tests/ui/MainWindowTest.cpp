@@ -194,14 +194,19 @@ void MainWindowTest::WaitForPane() {
 // The engine's page is the view's child; the window knows it only as a QWidget.
 void MainWindowTest::WaitForPage() {
     WaitForPane();
-    const QObjectList children = Window->WebBrowser->View()->children();
-    const auto page = std::find_if(children.begin(), children.end(), [](const QObject* child) {
-        return child->inherits("QWebEnginePage");
-    });
-    QVERIFY(page != children.end());
+    const QObject* page = nullptr;
+    auto findPage = [this, &page] {
+        const QObjectList children = Window->WebBrowser->View()->children();
+        const auto found = std::find_if(children.begin(), children.end(), [](const QObject* child) {
+            return child->inherits("QWebEnginePage");
+        });
+        page = found == children.end() ? nullptr : *found;
+        return page != nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(findPage(), 10000);
     // The page is loading from before its request until it has finished.
     QTRY_VERIFY_WITH_TIMEOUT(
-        Server->CountOf("GET /show.php") > 0 && !(*page)->property("loading").toBool(), 10000);
+        Server->CountOf("GET /show.php") > 0 && !page->property("loading").toBool(), 10000);
 }
 
 void MainWindowTest::TypeAddress(const QString& address) {
