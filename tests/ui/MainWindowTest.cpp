@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -161,9 +162,14 @@ private Q_SLOTS:
     void windowIsNotRecreatedWhenPaneStarts();
     void startPageIsRequestedOnce();
 
+    void pageGetsTabAndEnterFirst();
+
 private:
+    void OpenWindow(std::unique_ptr<TPageServer> server);
     void WaitForPane();
     void WaitForPage();
+    void ClickOnScreen(QPoint point);
+    void PressOnScreen(const QString& key);
     void CheckTabCycle();
     void TypeAddress(const QString& address);
     void Calculate(const QString& address);
@@ -174,7 +180,12 @@ private:
 };
 
 void MainWindowTest::init() {
-    Server = std::make_unique<TPageServer>();
+    OpenWindow(std::make_unique<TPageServer>());
+}
+
+void MainWindowTest::OpenWindow(std::unique_ptr<TPageServer> server) {
+    delete Window;
+    Server = std::move(server);
     Window = new TfmIpaddress(Server->Url("/show.php"));
     Window->show();
     Window->activateWindow();
@@ -207,6 +218,18 @@ void MainWindowTest::WaitForPage() {
     // The page is loading from before its request until it has finished.
     QTRY_VERIFY_WITH_TIMEOUT(
         Server->CountOf("GET /show.php") > 0 && !page->property("loading").toBool(), 10000);
+}
+
+void MainWindowTest::ClickOnScreen(QPoint point) {
+    const QString window = QString::number(Window->winId());
+    QCOMPARE(QProcess::execute("xdotool", {"mousemove", "--window", window,
+                                           QString::number(point.x()), QString::number(point.y()),
+                                           "click", "1"}),
+             0);
+}
+
+void MainWindowTest::PressOnScreen(const QString& key) {
+    QCOMPARE(QProcess::execute("xdotool", {"key", key}), 0);
 }
 
 void MainWindowTest::TypeAddress(const QString& address) {
@@ -590,6 +613,41 @@ void MainWindowTest::tabOrderAfterPaneStarts() {
     QTest::keyClick(Window->ListView, Qt::Key_Tab);
     QTRY_VERIFY(Window->WebBrowser->View()->isAncestorOf(QApplication::focusWidget()) ||
                 QApplication::focusWidget() == Window->WebBrowser->View());
+}
+
+// Inside the page, Tab moves between the page's fields and Enter is the page's; Tab past the last
+// field leaves the page for the address box.
+void MainWindowTest::pageGetsTabAndEnterFirst() {
+    OpenWindow(std::make_unique<TPageServer>(
+        "<html><body><input id=a><input id=b><script>"
+        "for (const id of ['a', 'b']) {"
+        "  document.getElementById(id).onfocus = () => { document.title = 'focus ' + id; };"
+        "}"
+        "document.onkeydown = e => {"
+        "  if (e.key === 'Enter') { document.title = 'enter ' + document.activeElement.id; }"
+        "};"
+        "</script></body></html>"));
+    Window->IpaddressEdit->setText("192.168.1.10");
+    WaitForPage();
+    QWidget* view = Window->WebBrowser->View();
+    auto title = [view] { return view->property("title").toString(); };
+
+    ClickOnScreen(QPoint(400, 300));
+    QTRY_COMPARE(QApplication::focusWidget(), Window->ListView);
+    PressOnScreen("Tab");
+    QTRY_COMPARE_WITH_TIMEOUT(title(), "focus a", 5000);
+    // The page reports its focus before the engine takes keys for it; a person types slower.
+    QTest::qWait(300);
+    PressOnScreen("Tab");
+    QTRY_COMPARE_WITH_TIMEOUT(title(), "focus b", 5000);
+    QVERIFY(view->isAncestorOf(QApplication::focusWidget()));
+
+    PressOnScreen("Return");
+    QTRY_COMPARE_WITH_TIMEOUT(title(), "enter b", 5000);
+    QVERIFY(ListRows().isEmpty());
+
+    PressOnScreen("Tab");
+    QTRY_COMPARE(QApplication::focusWidget(), Window->IpaddressEdit);
 }
 
 void MainWindowTest::controlsAreAccessible() {
