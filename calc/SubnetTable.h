@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,10 +26,18 @@ inline constexpr std::size_t SubnetRowCount = 9;
 
 using TSubnetRows = std::array<TSubnetRow, SubnetRowCount>;
 
-// The fourth part of an address is not an integer; what() is the message shown to the user.
+// The fourth part of an address is not an integer. Message() is the message shown to the user;
+// what() holds the same text but ends at its first NUL byte, which a pasted address may hold.
 class EConvertError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EConvertError(const std::string& message)
+        : std::runtime_error(message), WholeMessage(std::make_shared<const std::string>(message)) {}
+
+    const std::string& Message() const noexcept { return *WholeMessage; }
+
+private:
+    // Shared, so that copying the error cannot throw.
+    std::shared_ptr<const std::string> WholeMessage;
 };
 
 // For the address's fourth part n, the aligned block of each size 1 ... 256 that holds n

@@ -63,6 +63,8 @@ QString TBrowserEngineModule::StartProblem() const {
 // while; they run apart, so that keys and paints are served in between.
 QWidget* TBrowserEngineModule::OpenPage(const QUrl& startPage, QWidget* parent) {
     auto* view = new QWebEngineView(parent);
+    // The view's menu offers to save, print and inspect the page: windows of their own.
+    view->setContextMenuPolicy(Qt::NoContextMenu);
     // Hidden until it has its page: a view shown without one makes a default page of its own.
     view->hide();
     QTimer::singleShot(PauseBetweenSteps, view, [view, startPage] {

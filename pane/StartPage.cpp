@@ -1,5 +1,7 @@
 #include "pane/StartPage.h"
 
+#include <QAuthenticator>
+#include <QWebEngineCertificateError>
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineRegisterProtocolHandlerRequest>
@@ -17,6 +19,15 @@ TStartPage::TStartPage(QWebEngineProfile* profile, QObject* parent)
             [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
     connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
             [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
+    // An empty authenticator cancels the request.
+    connect(this, &QWebEnginePage::authenticationRequired, this,
+            [](const QUrl&, QAuthenticator* authenticator) { *authenticator = QAuthenticator(); });
+    connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
+            [](const QUrl&, QAuthenticator* authenticator, const QString&) {
+                *authenticator = QAuthenticator();
+            });
+    connect(this, &QWebEnginePage::certificateError, this,
+            [](QWebEngineCertificateError error) { error.rejectCertificate(); });
 }
 
 QWebEnginePage* TStartPage::createWindow(WebWindowType) {
@@ -25,4 +36,15 @@ QWebEnginePage* TStartPage::createWindow(WebWindowType) {
 
 QStringList TStartPage::chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) {
     return {};
+}
+
+void TStartPage::javaScriptAlert(const QUrl&, const QString&) {}
+
+// Also asked before the page unloads: the answer keeps the page, and nothing waits on it.
+bool TStartPage::javaScriptConfirm(const QUrl&, const QString&) {
+    return false;
+}
+
+bool TStartPage::javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) {
+    return false;
 }

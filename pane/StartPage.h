@@ -3,8 +3,10 @@
 #include <QWebEnginePage>
 
 // The browser pane's page. It takes its private profile over, so that the profile lives exactly
-// as long as the page does. It may show whatever its server sends, but it cannot open windows,
-// pick files from the disk or be granted any permission.
+// as long as the page does. It may show whatever its server sends, but it cannot open windows or
+// dialogs, pick files from the disk, ask for passwords, pass a bad certificate or be granted
+// any permission. Its script dialogs are answered at once, as if dismissed, so that no page
+// can hold up the calculator or its closing.
 class TStartPage : public QWebEnginePage {
     Q_OBJECT
 
@@ -15,4 +17,8 @@ protected:
     QWebEnginePage* createWindow(WebWindowType type) override;
     QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
                             const QStringList& acceptedMimeTypes) override;
+    void javaScriptAlert(const QUrl& securityOrigin, const QString& message) override;
+    bool javaScriptConfirm(const QUrl& securityOrigin, const QString& message) override;
+    bool javaScriptPrompt(const QUrl& securityOrigin, const QString& message,
+                          const QString& defaultValue, QString* result) override;
 };

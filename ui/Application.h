@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QString>
-#include <exception>
 
 // The application object: sets up the window font's substitutes and owns the error handler
 // that every event handler's exceptions end in.
@@ -15,6 +14,8 @@ public:
     // The program file's name as the error boxes' title.
     static QString Title();
 
-    // Shows the error's message in a modal box with the critical icon and one OK button.
-    static void HandleException(const std::exception& error);
+    // Shows the error's message, as plain text, in a modal box with the critical icon and one
+    // OK button. A message too long for the screen loses its middle, so that the box and its
+    // button stay on screen.
+    static void HandleException(const QString& message);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/SubnetTable.h"
 #include "ui/Application.h"
 
 #include <exception>
@@ -10,7 +11,10 @@
 template <typename Handler> void RunHandler(Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
+    } catch (const calc::EConvertError& error) {
+        // The whole message: a pasted address may hold NUL bytes, where what() ends.
+        TApplication::HandleException(QString::fromStdString(error.Message()));
     } catch (const std::exception& error) {
-        TApplication::HandleException(error);
+        TApplication::HandleException(QString::fromUtf8(error.what()));
     }
 }

@@ -6,10 +6,11 @@
 #include "ui/BrowserEngineLoader.h"
 #include "ui/BrowserPane.h"
 #include "ui/ButtonGlyph.h"
-#include "ui/FocusedSelectionDelegate.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/IdleStart.h"
 #include "ui/LayoutScale.h"
+#include "ui/ListCellDelegate.h"
+#include "ui/NativeWindowWatch.h"
 #include "ui/WindowFont.h"
 
 #include <QAccessibleWidget>
@@ -111,6 +112,7 @@ TfmIpaddress::TfmIpaddress(const QUrl& startPage, QWidget* parent)
       ListItems(new QStandardItemModel(0, ListColumns.size(), this)) {
     setObjectName("fmIpaddress");
     QAccessible::installFactory(WindowAccessible);
+    QuitWhenNativeWindowIsDestroyed(this);
     SetUpWindow();
     SetUpListView();
     SetUpBrowserPane();
@@ -155,7 +157,7 @@ void TfmIpaddress::SetUpListView() {
     ListView->setObjectName("ListView");
     Place(ListView, 0, 89, 815, 287);
     ListView->setModel(ListItems);
-    ListView->setItemDelegate(new TFocusedSelectionDelegate(ListView));
+    ListView->setItemDelegate(new TListCellDelegate(ListView));
     ListView->setRootIsDecorated(false);
     ListView->setItemsExpandable(false);
     ListView->setUniformRowHeights(true);

@@ -169,7 +169,7 @@ TEST_P(ConvertErrorTest, ReportsTheFourthPartAsCut) {
         BuildSubnetRows(c.address);
         ADD_FAILURE() << "no error for '" << c.address << "'";
     } catch (const EConvertError& error) {
-        EXPECT_STREQ(error.what(), c.message.c_str());
+        EXPECT_EQ(error.Message(), c.message);
     }
 }
 
@@ -186,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"1.2.3.-2147483649", "'-2147483649' is not a valid integer value"},
                     ErrorCase{"1.2.3.$100000000", "'$100000000' is not a valid integer value"},
                     ErrorCase{"1.2.3..", "'.' is not a valid integer value"},
-                    ErrorCase{"1.2.3.%s", "'%s' is not a valid integer value"}));
+                    ErrorCase{"1.2.3.%s", "'%s' is not a valid integer value"},
+                    ErrorCase{std::string("1.2.3.4\0x", 9), std::string("'4\0x' is not a valid integer value", 34)}));
 
 TEST(BuildSubnetRows, ConvertErrorIsARuntimeError) {
     EXPECT_THROW(BuildSubnetRows("1.2.3.x"), std::runtime_error);

@@ -5,6 +5,7 @@
 #include "ui/IpAddress.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +48,9 @@ struct SeenBox {
     QList<QAbstractButton*>::size_type buttonCount = 0;
     bool okButton = false;
     bool windowVisible = false;
+    Qt::TextFormat format = Qt::AutoText;
+    QRect frame;
+    QRect okButtonOnScreen;
 };
 
 // Watches for the next modal message box, records it and clicks its OK button.
@@ -74,6 +78,11 @@ private:
         seen.buttonCount = box->buttons().size();
         seen.okButton = box->button(QMessageBox::Ok) != nullptr;
         seen.windowVisible = Window->isVisible();
+        seen.format = box->textFormat();
+        seen.frame = box->frameGeometry();
+        if (const QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            seen.okButtonOnScreen = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        }
         seen.accessibleText = AccessibleLabelText(box);
         Seen = seen;
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
@@ -134,6 +143,11 @@ private Q_SLOTS:
     void noFourthPartChangesNothing_data();
     void noFourthPartChangesNothing();
     void badFourthPartShowsErrorBox();
+    void errorBoxShowsPastedTextExactly_data();
+    void errorBoxShowsPastedTextExactly();
+    void errorBoxFitsTheScreen_data();
+    void errorBoxFitsTheScreen();
+    void hugeRowsKeepTheirWholeText();
     void secondAddressReplacesRows();
     void enterStartsFromEveryControl_data();
     void enterStartsFromEveryControl();
@@ -163,6 +177,7 @@ private Q_SLOTS:
     void startPageIsRequestedOnce();
 
     void pageGetsTabAndEnterFirst();
+    void pageDialogsNeitherShowNorBlock();
 
 private:
     void OpenWindow(std::unique_ptr<TPageServer> server);
@@ -173,6 +188,7 @@ private:
     void CheckTabCycle();
     void TypeAddress(const QString& address);
     void Calculate(const QString& address);
+    void PasteAndCalculate(const QString& address);
     Rows ListRows() const;
 
     std::unique_ptr<TPageServer> Server;
@@ -222,10 +238,10 @@ void MainWindowTest::WaitForPage() {
 
 void MainWindowTest::ClickOnScreen(QPoint point) {
     const QString window = QString::number(Window->winId());
-    QCOMPARE(QProcess::execute("xdotool", {"mousemove", "--window", window,
-                                           QString::number(point.x()), QString::number(point.y()),
-                                           "click", "1"}),
-             0);
+    QCOMPARE(
+        QProcess::execute("xdotool", {"mousemove", "--window", window, QString::number(point.x()),
+                                      QString::number(point.y()), "click", "1"}),
+        0);
 }
 
 void MainWindowTest::PressOnScreen(const QString& key) {
@@ -242,6 +258,15 @@ void MainWindowTest::TypeAddress(const QString& address) {
 
 void MainWindowTest::Calculate(const QString& address) {
     TypeAddress(address);
+    QTest::keyClick(Window->IpaddressEdit, Qt::Key_Return);
+}
+
+// As a user pastes: through the clipboard, with Ctrl+V, then Enter.
+void MainWindowTest::PasteAndCalculate(const QString& address) {
+    QApplication::clipboard()->setText(address);
+    Window->IpaddressEdit->setFocus();
+    Window->IpaddressEdit->selectAll();
+    QTest::keyClick(Window->IpaddressEdit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(Window->IpaddressEdit, Qt::Key_Return);
 }
 
@@ -318,6 +343,86 @@ void MainWindowTest::badFourthPartShowsErrorBox() {
     Calculate("10.0.0.300");
     QCOMPARE(ListRows().at(8),
              (QStringList{"256", "10.0.0.256", "10.0.0.511", "255.255.255.0", "10.0.0.511"}));
+}
+
+// The box shows the message as plain text, whatever the pasted address holds: markup is not
+// rendered, a NUL does not end it, and a right-to-left override turns only the quoted part.
+void MainWindowTest::errorBoxShowsPastedTextExactly_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("bold") << "1.2.3.<b>x</b>"
+                          << "'<b>x</b>' is not a valid integer value.";
+    QTest::newRow("link") << "1.2.3.<a href=mailto:a@b.example>mail</a>"
+                          << "'<a href=mailto:a@b.example>mail</a>' is not a valid integer value.";
+    QTest::newRow("picture") << "1.2.3.<img src='/etc/hostname'>"
+                             << "'<img src='/etc/hostname'>' is not a valid integer value.";
+    QTest::newRow("entity") << "1.2.3.&lt;&amp;"
+                            << "'&lt;&amp;' is not a valid integer value.";
+    QTest::newRow("nul") << QString::fromUtf8("1.2.3.4\0x", 9)
+                         << QString::fromUtf8("'4\0x' is not a valid integer value.", 35);
+    QTest::newRow("right-to-left override")
+        << QString::fromUtf8("1.2.3.\u202Eabc")
+        << QString::fromUtf8("'\u2068\u202Eabc\u2069' is not a valid integer value.");
+    QTest::newRow("stray isolate pop")
+        << QString::fromUtf8("1.2.3.\u2069\u202Eabc")
+        << QString::fromUtf8("'\u2068\u2068\u2069\u202Eabc\u2069' is not a valid integer value.");
+    QTest::newRow("hebrew") << QString::fromUtf8("1.2.3.\u05D0\u05D1")
+                            << QString::fromUtf8(
+                                   "'\u2068\u05D0\u05D1\u2069' is not a valid integer value.");
+}
+
+void MainWindowTest::errorBoxShowsPastedTextExactly() {
+    QFETCH(QString, address);
+    QFETCH(QString, shown);
+    BoxAnswerer answerer(Window);
+    PasteAndCalculate(address);
+    QCOMPARE(Window->IpaddressEdit->text(), address);
+    QVERIFY(answerer.Seen);
+    QCOMPARE(answerer.Seen->format, Qt::PlainText);
+    QCOMPARE(answerer.Seen->text, shown);
+    QCOMPARE(answerer.Seen->accessibleText, shown);
+}
+
+// However long the message, the box and its OK button stay inside the screen's free area.
+void MainWindowTest::errorBoxFitsTheScreen_data() {
+    QTest::addColumn<QString>("fourthPart");
+    QTest::newRow("100 kB of short words") << QString("ab ").repeated(34000);
+    QTest::newRow("100 kB in one word") << QString("x").repeated(100000);
+    QTest::newRow("500 lines") << QString("line\n").repeated(500);
+    QTest::newRow("1 MB of short words") << QString("ab ").repeated(340000);
+    QTest::newRow("1 MB in one word") << QString("y").repeated(1000000);
+}
+
+void MainWindowTest::errorBoxFitsTheScreen() {
+    QFETCH(QString, fourthPart);
+    BoxAnswerer answerer(Window);
+    Window->IpaddressEdit->setText("1.2.3." + fourthPart);
+    Window->IpaddressEdit->setFocus();
+    QTest::keyClick(Window->IpaddressEdit, Qt::Key_Return);
+    QVERIFY(answerer.Seen);
+    const QRect screen = Window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(answerer.Seen->frame),
+             qPrintable(QStringLiteral("box %1x%2")
+                            .arg(answerer.Seen->frame.width())
+                            .arg(answerer.Seen->frame.height())));
+    QVERIFY(screen.contains(answerer.Seen->okButtonOnScreen));
+    QVERIFY(answerer.Seen->text.startsWith("'" + fourthPart.left(20)));
+    QVERIFY(answerer.Seen->text.endsWith(fourthPart.right(20) + "' is not a valid integer value."));
+}
+
+// The list's data holds every text whole, for screen readers, however long it is.
+void MainWindowTest::hugeRowsKeepTheirWholeText() {
+    const QString firstPart = QString("9").repeated(300000);
+    Window->IpaddressEdit->setText(firstPart + ".168.1.10");
+    Window->IpaddressEdit->setFocus();
+    QTest::keyClick(Window->IpaddressEdit, Qt::Key_Return);
+    const Rows rows = ListRows();
+    QCOMPARE(rows.size(), 9);
+    QCOMPARE(rows.at(2).at(1), firstPart + ".168.1.8");
+    QCOMPARE(rows.at(8).at(4), firstPart + ".168.1.255");
+    const QRect cell = Window->ListView->visualRect(Window->ListView->model()->index(2, 1));
+    QTest::mouseClick(Window->ListView->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(ListRows(), rows);
 }
 
 void MainWindowTest::secondAddressReplacesRows() {
@@ -648,6 +753,35 @@ void MainWindowTest::pageGetsTabAndEnterFirst() {
 
     PressOnScreen("Tab");
     QTRY_COMPARE(QApplication::focusWidget(), Window->IpaddressEdit);
+}
+
+// A page that keeps calling alert(), confirm() and prompt() shows nothing, and neither stops
+// Enter from calculating nor the window from closing at once.
+void MainWindowTest::pageDialogsNeitherShowNorBlock() {
+    OpenWindow(std::make_unique<TPageServer>(
+        "<html><body><script>"
+        "let answers = 0;"
+        "setInterval(() => { alert('a'); confirm('c'); prompt('p'); document.title = ++answers; },"
+        " 20);"
+        "window.onbeforeunload = e => { e.preventDefault(); e.returnValue = 'stay'; };"
+        "</script></body></html>"));
+    WaitForPage();
+    QWidget* view = Window->WebBrowser->View();
+    QTRY_VERIFY_WITH_TIMEOUT(view->property("title").toString().toInt() > 5, 10000);
+    QVERIFY(!QApplication::activeModalWidget());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget* widget : windows) {
+        QVERIFY2(widget == Window || !widget->isVisible(), widget->metaObject()->className());
+    }
+
+    Calculate("192.168.1.10");
+    QCOMPARE(ListRows(), Rows192);
+
+    QElapsedTimer closing;
+    closing.start();
+    QVERIFY(Window->close());
+    QTRY_VERIFY(Window.isNull());
+    QVERIFY(closing.elapsed() < 5000);
 }
 
 void MainWindowTest::controlsAreAccessible() {

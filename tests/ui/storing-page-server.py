@@ -1,0 +1,47 @@
+"""Serves a page on 127.0.0.1 that stores all it can: IndexedDB, the Cache API, a service worker
+and local storage. Prints its port, then each path asked for, one a line; "/stored" comes once
+the page has finished storing."""
+
+import http.server
+import sys
+
+PAGE = b"""<html><body><script>
+const database = new Promise(done => {
+  const request = indexedDB.open('db', 1);
+  request.onupgradeneeded = () => request.result.createObjectStore('s');
+  request.onsuccess = () => {
+    const writing = request.result.transaction('s', 'readwrite');
+    writing.objectStore('s').put('v', 'k');
+    writing.oncomplete = done;
+    writing.onerror = done;
+  };
+  request.onerror = done;
+});
+const cache = caches.open('c').then(c => c.put('/x', new Response('data'))).catch(() => {});
+const worker = navigator.serviceWorker.register('/worker.js')
+  .then(r => new Promise(done => setTimeout(done, 500))).catch(() => {});
+try { localStorage.setItem('k', 'v'); } catch (e) {}
+Promise.all([database, cache, worker]).then(() => fetch('/stored'));
+</script></body></html>"""
+
+WORKER = b"""self.addEventListener('install', e =>
+  e.waitUntil(caches.open('w').then(c => c.put('/y', new Response('y')))));"""
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        body, kind = (WORKER, "text/javascript") if self.path == "/worker.js" else (PAGE, "text/html")
+        self.send_response(200)
+        self.send_header("Content-Type", kind)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+        print(self.path, flush=True)
+
+    def log_message(self, *arguments):
+        pass
+
+
+server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+print(server.server_address[1], flush=True)
+server.serve_forever()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// What the program sets up for its own process before Qt starts, and tidies once Qt has started
+// and again when it has ended, so that it leaves nothing behind, even when a signal ends it: no
+// session bus launched where there is none, and no runtime folder that Qt made in the temporary
+// folder because the session has none. Lives in main(), around the application object.
+class TProcessPrivacy {
+public:
+    TProcessPrivacy();
+    ~TProcessPrivacy();
+
+    // Removes the runtime folder that Qt made while starting, if it is still empty.
+    void Tidy() const;
+
+    TProcessPrivacy(const TProcessPrivacy&) = delete;
+    TProcessPrivacy& operator=(const TProcessPrivacy&) = delete;
+
+private:
+    // The folder Qt falls back on when the session names no runtime folder, if it is not there
+    // yet; empty otherwise.
+    QString FallbackRuntimeFolder;
+};
