@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the field cutter and the subnet table and checks what must always
-// hold. Input layout: one byte delimiter length (0-2), one byte end-marker length (0-2), four
-// bytes index, then the delimiter, the end marker and the text.
+// hold, and that every row carries the values the block formulas give in 64-bit arithmetic. Input
+// layout: one byte delimiter length (0-2), one byte end-marker length (0-2), four bytes index, then
+// the delimiter, the end marker and the text.
 #include "calc/FieldUtils.h"
 #include "calc/SubnetTable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +74,35 @@ void CheckAddress(std::string_view address, std::string_view prefix) {
     Require(IsDecimal(address.substr(prefix.size())));
 }
 
+// A fourth part of plain decimal digits, with at most a sign before them, read independently.
+std::optional<std::int64_t> PlainDecimal(std::string_view text) {
+    const std::string_view digits =
+        text.starts_with('-') || text.starts_with('+') ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > 12 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::int64_t magnitude = std::stoll(std::string(digits));
+    return text.starts_with('-') ? -magnitude : magnitude;
+}
+
+// The size-1 row's first address carries the fourth part's value n; every block's first and
+// last value follow from it by truncating division, worked here in 64 bits.
+void CheckBlockValues(const calc::TSubnetRows& rows, std::string_view prefix,
+                      std::string_view fourthPart) {
+    const std::int64_t n = std::stoll(std::string(rows[0].StartIp.substr(prefix.size())));
+    if (const auto typed = PlainDecimal(fourthPart)) {
+        Require(*typed == n);
+    }
+    for (std::size_t i = 0; i < calc::SubnetRowCount; ++i) {
+        const std::int64_t size = std::int64_t{1} << i;
+        const std::int64_t first = n - n % size;
+        const std::int64_t last = first + size - 1;
+        Require(rows[i].StartIp == std::string(prefix) + std::to_string(first));
+        Require(rows[i].EndIp == std::string(prefix) + std::to_string(last));
+    }
+}
+
 void CheckSubnetRows(std::string_view input) {
     std::optional<calc::TSubnetRows> rows;
     try {
@@ -92,6 +123,7 @@ void CheckSubnetRows(std::string_view input) {
         CheckAddress(row.StartIp, prefix);
         CheckAddress(row.EndIp, prefix);
     }
+    CheckBlockValues(*rows, prefix, input.substr(std::min(input.size(), prefix.size())));
 }
 
 } // namespace

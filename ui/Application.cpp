@@ -13,14 +13,18 @@ namespace {
 // Room the box needs around its text: title bar, icon, margins and the OK button.
 constexpr int BoxFrameWidth = 120;
 constexpr int BoxFrameHeight = 160;
-// The widest a message box wraps its text at (Qt's soft limit), less the icon and margins.
-constexpr int WidestBoxText = 500 - BoxFrameWidth;
+// A message box wraps its text at up to 500 pixels (Qt's soft limit, less the icon and
+// margins), and widens to at most 1000 for a word that would not fit (its hard limit).
+constexpr int WrappedBoxText = 500 - BoxFrameWidth;
+constexpr int WidestBoxText = 1000 - BoxFrameWidth;
 
 QString TextFittingScreen(const QString& text, const QMessageBox& box) {
     const QScreen* screen = box.screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
-    const int width = std::min(WidestBoxText, area.width() / 2 - BoxFrameWidth);
-    return FittedText(text, box.fontMetrics(), std::max(width, 100),
+    const int width = std::max(100, std::min(WrappedBoxText, area.width() / 2 - BoxFrameWidth));
+    const int widestLine =
+        std::max(width, std::min(WidestBoxText, area.width() - 480 - BoxFrameWidth));
+    return FittedText(text, box.fontMetrics(), width, widestLine,
                       std::max(area.height() - BoxFrameHeight, box.fontMetrics().lineSpacing()));
 }
 

@@ -4,7 +4,8 @@
 
 class IBrowserEngine;
 
-// Where the browser engine's module lies: in lib/subnetcalc beside the program's bin folder,
+// Where the browser engine's module lies: in lib/[architecture/]subnetcalc beside the program's
+// bin folder,
 // in the build tree and after installing alike.
 QString BrowserEngineModulePath();
 

@@ -2,7 +2,13 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QList>
 
-// A button glyph from a strip of two square pictures, the normal one and its greyed form for the
-// disabled state. The strip's bottom-left colour is the background and is drawn transparent.
-QIcon ButtonGlyph(const QImage& strip);
+// The glyph's side in logical pixels.
+inline constexpr int GlyphSide = 18;
+
+// A button glyph from strips of two square pictures, the normal one and its greyed form for the
+// disabled state; each strip's bottom-left colour is its background and is drawn transparent.
+// Strips may come at several densities (18, 36 … pixels high), so that the glyph is drawn
+// crisply on high-density screens.
+QIcon ButtonGlyph(const QList<QImage>& strips);

@@ -6,6 +6,7 @@
 #include "ui/BrowserEngineLoader.h"
 #include "ui/BrowserPane.h"
 #include "ui/ButtonGlyph.h"
+#include "ui/CaptionColour.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/IdleStart.h"
 #include "ui/LayoutScale.h"
@@ -33,7 +34,6 @@
 namespace {
 
 constexpr char WindowCaption[] = "Sorvan IP Subnet Calc";
-constexpr QColor Navy(0, 0, 128);
 constexpr std::chrono::milliseconds BrowserStartQuietTime(250);
 // Long enough for input that came while the module loaded to be served before the page opens.
 constexpr std::chrono::milliseconds PauseBetweenPaneSteps(20);
@@ -58,16 +58,18 @@ QList<QIcon> LoadImageList() {
 
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 72, 96, 128}) {
+    for (const int size : {16, 24, 32, 48, 64, 72, 96, 128, 256}) {
         icon.addFile(QStringLiteral(":/artwork/subnetcalc-%1.png").arg(size), QSize(size, size));
     }
     return icon;
 }
 
-void UseNavyText(QWidget* widget) {
+// Navy where it reads well on the window's button-face colour; on a dark theme, a lighter tint.
+void UseCaptionColour(QWidget* widget) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Navy);
-    palette.setColor(QPalette::ButtonText, Navy);
+    const QColor caption = CaptionColour(palette.color(QPalette::Button));
+    palette.setColor(QPalette::WindowText, caption);
+    palette.setColor(QPalette::ButtonText, caption);
     widget->setPalette(palette);
 }
 
@@ -147,7 +149,8 @@ void TfmIpaddress::SetUpWindow() {
     }
 
     Image1->setObjectName("Image1");
-    Image1->setPixmap(QPixmap(":/artwork/banner.gif"));
+    // QIcon picks the banner drawn for the screen's density ("@2x") and keeps it crisp.
+    Image1->setPixmap(QIcon(":/artwork/banner.gif").pixmap(QSize(400, 88), devicePixelRatioF()));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(Image1, 0, 0, 815, 89);
     Image1->lower();
@@ -201,15 +204,18 @@ void TfmIpaddress::SetUpAddressControls() {
     IpaddressEdit->setGeometry(Scaled(424), Scaled(38), Scaled(157),
                                QFontMetrics(font()).height() + 8);
 
+    // The captions' size follows the measured digit height from the design size, as the layout
+    // does; the window font has already been scaled for the screen's density.
     QFont captionFont = font();
-    captionFont.setPixelSize(Scaled(font().pixelSize()));
+    captionFont.setPixelSize(Scaled(WindowFontDesignPixels));
 
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setText("Start");
     BitBtn1->setFont(captionFont);
-    UseNavyText(BitBtn1);
-    BitBtn1->setIcon(ButtonGlyph(QImage(":/artwork/start-glyph.png")));
-    BitBtn1->setIconSize(QSize(18, 18));
+    UseCaptionColour(BitBtn1);
+    BitBtn1->setIcon(
+        ButtonGlyph({QImage(":/artwork/start-glyph.png"), QImage(":/artwork/start-glyph@2x.png")}));
+    BitBtn1->setIconSize(QSize(GlyphSide, GlyphSide));
     BitBtn1->setDefault(true);
     BitBtn1->installEventFilter(this);
     Place(BitBtn1, 584, 36, 75, 25);
@@ -219,7 +225,7 @@ void TfmIpaddress::SetUpAddressControls() {
     StaticText1->setObjectName("StaticText1");
     StaticText1->setText("IP Address:");
     StaticText1->setFont(captionFont);
-    UseNavyText(StaticText1);
+    UseCaptionColour(StaticText1);
     StaticText1->setMargin(2);
     StaticText1->setBuddy(IpaddressEdit);
     StaticText1->move(Scaled(340), Scaled(40));

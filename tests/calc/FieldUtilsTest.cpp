@@ -39,6 +39,14 @@ INSTANTIATE_TEST_SUITE_P(AddressParts, DelimitedFieldTest,
                                          FieldCase{"192.168.1.10", ".", "", 0, "192.168.1.10"},
                                          FieldCase{"192.168.1.10", ".", "", 1, "168.1.10"}));
 
+// A one-character text is its own field 0: a walk that stops a character early misses it.
+INSTANTIATE_TEST_SUITE_P(OneCharacter, DelimitedFieldTest,
+                         testing::Values(FieldCase{"7", ".", ".", 0, "7"},
+                                         FieldCase{"7", ".", "", 0, "7"},
+                                         FieldCase{"7", ".", "", 1, ""},
+                                         FieldCase{".", ".", "", 0, ""},
+                                         FieldCase{".", ".", "", 1, ""}));
+
 INSTANTIATE_TEST_SUITE_P(
     EmptyFields, DelimitedFieldTest,
     testing::Values(FieldCase{".1.2.3", ".", ".", 0, ""}, FieldCase{".1.2.3", ".", ".", 1, "1"},

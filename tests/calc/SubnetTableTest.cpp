@@ -187,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"1.2.3.$100000000", "'$100000000' is not a valid integer value"},
                     ErrorCase{"1.2.3..", "'.' is not a valid integer value"},
                     ErrorCase{"1.2.3.%s", "'%s' is not a valid integer value"},
-                    ErrorCase{std::string("1.2.3.4\0x", 9), std::string("'4\0x' is not a valid integer value", 34)}));
+                    ErrorCase{std::string("1.2.3.4\0x", 9),
+                              std::string("'4\0x' is not a valid integer value", 34)}));
 
 TEST(BuildSubnetRows, ConvertErrorIsARuntimeError) {
     EXPECT_THROW(BuildSubnetRows("1.2.3.x"), std::runtime_error);

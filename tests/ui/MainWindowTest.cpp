@@ -159,6 +159,7 @@ private Q_SLOTS:
     void escapeDoesNothing();
     void headerClickKeepsOrder();
     void firstCellOnlyIsEditableAndSelectable();
+    void selectionShowsOnFirstCellWhileFocused();
     void minimiseAndRestoreKeepRows();
 
     void windowIsFixedAndCentred();
@@ -406,8 +407,10 @@ void MainWindowTest::errorBoxFitsTheScreen() {
                             .arg(answerer.Seen->frame.width())
                             .arg(answerer.Seen->frame.height())));
     QVERIFY(screen.contains(answerer.Seen->okButtonOnScreen));
-    QVERIFY(answerer.Seen->text.startsWith("'" + fourthPart.left(20)));
-    QVERIFY(answerer.Seen->text.endsWith(fourthPart.right(20) + "' is not a valid integer value."));
+    // What is left of the message reads as typed, but for the breaks in overlong words.
+    const QString shown = QString(answerer.Seen->text).remove(QChar(0x200B));
+    QVERIFY(shown.startsWith("'" + fourthPart.left(20)));
+    QVERIFY(shown.endsWith(fourthPart.right(20) + "' is not a valid integer value."));
 }
 
 // The list's data holds every text whole, for screen readers, however long it is.
@@ -581,6 +584,42 @@ void MainWindowTest::firstCellOnlyIsEditableAndSelectable() {
     QTRY_COMPARE(model->index(5, 0).data().toString(), "note");
     Calculate("192.168.1.10");
     QCOMPARE(ListRows(), Rows192);
+}
+
+// A selected row is highlighted in its first cell only, and only while the list has the focus.
+void MainWindowTest::selectionShowsOnFirstCellWhileFocused() {
+    Calculate("192.168.1.10");
+    QTreeView* list = Window->ListView;
+    const QAbstractItemModel* model = list->model();
+    const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+    // A point of each cell right of its text, where only the cell's background shows.
+    auto cellBackground = [&](int column) {
+        const QRect cell = list->visualRect(model->index(4, column));
+        return QColor(
+            list->viewport()->grab().toImage().pixel(cell.right() - 4, cell.center().y()));
+    };
+
+    // The style shades the highlight a little.
+    auto highlighted = [&](int column) {
+        const QColor shown = cellBackground(column);
+        return qAbs(shown.red() - highlight.red()) + qAbs(shown.green() - highlight.green()) +
+                   qAbs(shown.blue() - highlight.blue()) <
+               24;
+    };
+
+    list->setFocus();
+    const QRect clicked = list->visualRect(model->index(4, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, clicked.center());
+    QTRY_COMPARE(list->selectionModel()->selectedIndexes(), QModelIndexList{model->index(4, 0)});
+    QVERIFY(highlighted(0));
+    for (int column = 1; column < model->columnCount(); ++column) {
+        QVERIFY2(!highlighted(column), qPrintable(QString::number(column)));
+    }
+
+    Window->IpaddressEdit->setFocus();
+    QTRY_VERIFY(!list->hasFocus());
+    QVERIFY(!highlighted(0));
+    QCOMPARE(list->selectionModel()->selectedIndexes(), QModelIndexList{model->index(4, 0)});
 }
 
 void MainWindowTest::minimiseAndRestoreKeepRows() {

@@ -1,7 +1,8 @@
-// The small rules of the window: the error boxes' title, their text, the layout's scaling and
-// the Start button's glyph.
+// The small rules of the window: the error boxes' title, their text, the layout's scaling, the
+// Start button's glyph and the captions' colour.
 #include "ui/ApplicationTitle.h"
 #include "ui/ButtonGlyph.h"
+#include "ui/CaptionColour.h"
 #include "ui/ErrorBoxText.h"
 #include "ui/LayoutScale.h"
 
@@ -18,6 +19,9 @@ private Q_SLOTS:
     void lengthsScaleWithDigitHeight_data();
     void lengthsScaleWithDigitHeight();
     void glyphBackgroundIsTransparent();
+    void captionsReadOnEveryBackground_data();
+    void captionsReadOnEveryBackground();
+    void contrastRatioFollowsWcag();
 };
 
 void RulesTest::titleComesFromProgramName_data() {
@@ -106,23 +110,69 @@ void RulesTest::lengthsScaleWithDigitHeight() {
     QCOMPARE(ScaleLength(design, digitHeight), scaled);
 }
 
+// The background is the strip's bottom-left colour; the top-left pixel here is part of the
+// picture and stays as drawn.
 void RulesTest::glyphBackgroundIsTransparent() {
     const QColor background(128, 128, 0);
-    QImage strip(36, 18, QImage::Format_RGB32);
-    strip.fill(background);
-    strip.setPixel(5, 5, qRgb(0, 160, 0));
-    strip.setPixel(18 + 5, 5, qRgb(128, 128, 128));
+    auto strip = [&](int density) {
+        QImage image(36 * density, 18 * density, QImage::Format_RGB32);
+        image.fill(background);
+        image.setPixel(0, 0, qRgb(200, 0, 0));
+        image.setPixel(5 * density, 5 * density, qRgb(0, 160, 0));
+        image.setPixel(18 * density + 5 * density, 5 * density, qRgb(128, 128, 128));
+        return image;
+    };
+    const QIcon glyph = ButtonGlyph({strip(1), strip(2)});
 
-    const QIcon glyph = ButtonGlyph(strip);
-    const QImage normal = glyph.pixmap(QSize(18, 18), QIcon::Normal).toImage();
-    const QImage disabled = glyph.pixmap(QSize(18, 18), QIcon::Disabled).toImage();
-
+    const QImage normal = glyph.pixmap(QSize(18, 18), 1.0, QIcon::Normal).toImage();
+    const QImage disabled = glyph.pixmap(QSize(18, 18), 1.0, QIcon::Disabled).toImage();
     QCOMPARE(normal.size(), QSize(18, 18));
     QCOMPARE(qAlpha(normal.pixel(0, 17)), 0);
     QCOMPARE(qAlpha(normal.pixel(17, 0)), 0);
+    QCOMPARE(QColor(normal.pixel(0, 0)), QColor(200, 0, 0));
     QCOMPARE(QColor(normal.pixel(5, 5)), QColor(0, 160, 0));
-    QCOMPARE(qAlpha(disabled.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(disabled.pixel(0, 17)), 0);
     QCOMPARE(QColor(disabled.pixel(5, 5)), QColor(128, 128, 128));
+
+    // On a screen of density 2 the glyph is the strip drawn at twice the size, not a blow-up.
+    const QPixmap sharp = glyph.pixmap(QSize(18, 18), 2.0, QIcon::Normal);
+    QCOMPARE(sharp.size(), QSize(36, 36));
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(QColor(sharp.toImage().pixel(10, 10)), QColor(0, 160, 0));
+    QCOMPARE(qAlpha(sharp.toImage().pixel(5, 5)), 0);
+}
+
+void RulesTest::captionsReadOnEveryBackground_data() {
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("caption");
+    QTest::newRow("classic button face") << QColor(240, 240, 240) << QColor(0, 0, 128);
+    QTest::newRow("white") << QColor(Qt::white) << QColor(0, 0, 128);
+    QTest::newRow("darker theme") << QColor(0x42, 0x42, 0x45) << QColor();
+    QTest::newRow("black") << QColor(Qt::black) << QColor();
+    QTest::newRow("mid grey") << QColor(128, 128, 128) << QColor();
+}
+
+// Navy where it reaches 4.5:1; elsewhere the shade of its blue nearest navy that does.
+void RulesTest::captionsReadOnEveryBackground() {
+    QFETCH(QColor, background);
+    QFETCH(QColor, caption);
+    const QColor chosen = CaptionColour(background);
+    QVERIFY2(ContrastRatio(chosen, background) >= 4.5, qPrintable(chosen.name()));
+    if (caption.isValid()) {
+        QCOMPARE(chosen, caption);
+        return;
+    }
+    QCOMPARE(chosen.hslHue(), 240);
+    const int navyLightness = QColor(0, 0, 128).lightness();
+    const int towardNavy = chosen.lightness() > navyLightness ? -1 : 1;
+    const QColor nearer = QColor::fromHsl(240, 255, chosen.lightness() + towardNavy);
+    QVERIFY(ContrastRatio(nearer, background) < 4.5);
+}
+
+void RulesTest::contrastRatioFollowsWcag() {
+    QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
+    QCOMPARE(ContrastRatio(Qt::white, Qt::white), 1.0);
+    QVERIFY(qAbs(ContrastRatio(QColor(0, 0, 128), QColor(0x42, 0x42, 0x45)) - 1.6) < 0.05);
 }
 
 QTEST_MAIN(RulesTest)

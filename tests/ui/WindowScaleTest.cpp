@@ -1,0 +1,182 @@
+// The window's layout on screens of other densities, with Qt's own scaling off and the real
+// Ming face: the program scales the font by the screen's dots per inch, then every length by the
+// measured digit height over 13. Run once per density (QT_FONT_DPI); the expected figures for
+// each are worked out by hand from the design and the face's measured heights.
+#include "ui/Application.h"
+#include "ui/CaptionColour.h"
+#include "ui/IpAddress.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
+#include <QtTest>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct DensityLayout {
+    int windowFontPixels;
+    int captionFontPixels;
+    QSize client;
+    QRect listView;
+    QRect panel;
+    QRect webBrowser;
+    QRect addressBox;
+    QRect button;
+    QRect banner;
+    QPoint caption;
+    int firstColumn;
+    int otherColumns;
+};
+
+// "AR PL UMing TW" is 13 pixels high at 13 px, 16 at 16 px and 28 at 26 px.
+const std::map<int, DensityLayout> Layouts = {
+    {96,
+     {13,
+      13,
+      {815, 483},
+      {0, 89, 815, 287},
+      {0, 376, 815, 107},
+      {2, 2, 811, 103},
+      {424, 38, 157, 21},
+      {584, 36, 75, 25},
+      {0, 0, 815, 89},
+      {340, 40},
+      100,
+      120}},
+    {120,
+     {16,
+      16,
+      {1003, 594},
+      {0, 110, 1003, 353},
+      {0, 463, 1003, 132},
+      {2, 2, 998, 127},
+      {522, 47, 193, 24},
+      {719, 44, 92, 31},
+      {0, 0, 1003, 110},
+      {418, 49},
+      123,
+      148}},
+    {192,
+     {26,
+      28,
+      {1755, 1040},
+      {0, 192, 1755, 618},
+      {0, 810, 1755, 230},
+      {4, 4, 1747, 222},
+      {913, 82, 338, 36},
+      {1258, 78, 162, 54},
+      {0, 0, 1755, 192},
+      {732, 86},
+      215,
+      258}},
+};
+
+} // namespace
+
+class WindowScaleTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void layoutFollowsDensity();
+    void captionsReadOnLightAndDarkThemes_data();
+    void captionsReadOnLightAndDarkThemes();
+
+private:
+    const DensityLayout& Expected() const;
+    std::unique_ptr<TfmIpaddress> Window;
+};
+
+void WindowScaleTest::init() {
+    Window = std::make_unique<TfmIpaddress>(QUrl("about:blank"));
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+}
+
+void WindowScaleTest::cleanup() {
+    Window.reset();
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+const DensityLayout& WindowScaleTest::Expected() const {
+    const int dotsPerInch = qRound(Window->screen()->logicalDotsPerInchY());
+    const auto layout = Layouts.find(dotsPerInch);
+    if (layout == Layouts.end()) {
+        qFatal("no expected layout for %d dots per inch", dotsPerInch);
+    }
+    return layout->second;
+}
+
+void WindowScaleTest::layoutFollowsDensity() {
+    const DensityLayout& expected = Expected();
+    QCOMPARE(Window->devicePixelRatioF(), 1.0);
+    QCOMPARE(Window->font().pixelSize(), expected.windowFontPixels);
+    QCOMPARE(Window->BitBtn1->font().pixelSize(), expected.captionFontPixels);
+    QCOMPARE(Window->StaticText1->font().pixelSize(), expected.captionFontPixels);
+    QCOMPARE(Window->size(), expected.client);
+    QCOMPARE(Window->ListView->geometry(), expected.listView);
+    QCOMPARE(Window->findChild<QWidget*>("Panel1")->geometry(), expected.panel);
+    QCOMPARE(Window->findChild<QWidget*>("WebBrowser")->geometry(), expected.webBrowser);
+    QCOMPARE(Window->IpaddressEdit->geometry(), expected.addressBox);
+    QCOMPARE(Window->BitBtn1->geometry(), expected.button);
+    QCOMPARE(Window->Image1->geometry(), expected.banner);
+    QCOMPARE(Window->StaticText1->pos(), expected.caption);
+    QHeaderView* header = Window->ListView->header();
+    QCOMPARE(header->sectionSize(0), expected.firstColumn);
+    for (int column = 1; column < header->count(); ++column) {
+        QCOMPARE(header->sectionSize(column), expected.otherColumns);
+    }
+    // The caption fits its label and stays clear of the address box.
+    const QLabel* caption = Window->StaticText1;
+    QVERIFY(caption->fontMetrics().horizontalAdvance(caption->text()) + 4 <= caption->width());
+    QVERIFY(caption->geometry().right() < Window->IpaddressEdit->x());
+    const QPushButton* button = Window->BitBtn1;
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + button->iconSize().width() +
+                4 <=
+            button->width());
+}
+
+void WindowScaleTest::captionsReadOnLightAndDarkThemes_data() {
+    QTest::addColumn<QColor>("buttonFace");
+    QTest::addColumn<bool>("navy");
+    QTest::newRow("light") << QColor(0xef, 0xef, 0xef) << true;
+    QTest::newRow("darker") << QColor(0x42, 0x42, 0x45) << false;
+}
+
+// Navy on a light theme; on a dark one a lighter blue that still reaches 4.5:1.
+void WindowScaleTest::captionsReadOnLightAndDarkThemes() {
+    QFETCH(QColor, buttonFace);
+    QFETCH(bool, navy);
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Button, buttonFace);
+    palette.setColor(QPalette::Window, buttonFace);
+    QApplication::setPalette(palette);
+    Window = std::make_unique<TfmIpaddress>(QUrl("about:blank"));
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+
+    for (const QWidget* captioned :
+         {static_cast<QWidget*>(Window->StaticText1), static_cast<QWidget*>(Window->BitBtn1)}) {
+        const QColor text = captioned->palette().color(
+            captioned == Window->BitBtn1 ? QPalette::ButtonText : QPalette::WindowText);
+        const QColor face = captioned->palette().color(QPalette::Button);
+        QCOMPARE(face, buttonFace);
+        QCOMPARE(text == QColor(0, 0, 128), navy);
+        QCOMPARE(text.hslHue(), 240);
+        QVERIFY2(ContrastRatio(text, face) >= 4.5, qPrintable(text.name()));
+    }
+}
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    WindowScaleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "WindowScaleTest.moc"
