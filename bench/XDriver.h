@@ -19,7 +19,7 @@ inline constexpr int AddressBoxX = 500, AddressBoxY = 48;
 inline constexpr int ListBodyX = 400, ListBodyY = 250;
 inline constexpr int FirstRowLeft = 104, FirstRowTop = 111, FirstRowWidth = 100,
                      FirstRowHeight = 16;
-inline constexpr int AddressTextLeft = 428, AddressTextTop = 41, AddressTextWidth = 140,
+inline constexpr int AddressTextLeft = 428, AddressTextTop = 41, AddressTextWidth = 149,
                      AddressTextHeight = 15;
 
 [[noreturn]] void Fail(const char* what);
