@@ -27,18 +27,27 @@ double TimeUntil(ProgramWindow& program, Condition condition, const char* what) 
     return MillisecondsSince(since);
 }
 
-// Keys typed at the end of the address: "1" and Backspace in turn, each waited for.
+// Waits until the address box has been drawn anew after the box or the click, which takes a
+// while with a megabyte in it: a key's echo is told from a change of what the box shows, so
+// nothing else may be changing it.
+void WaitUntilAddressBoxSettles(ProgramWindow& program) {
+    std::vector<unsigned long> shown;
+    for (std::vector<unsigned long> last;; last = shown) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        program.Follow();
+        shown = AddressText(program.display, program.window);
+        if (shown == last) {
+            return;
+        }
+    }
+}
+
+// Keys typed at the end of the address, each waited for.
 double LongestKeyEcho(ProgramWindow& program) {
-    Display* display = program.display;
+    WaitUntilAddressBoxSettles(program);
     double longest = 0;
     for (int key = 0; key < TypedKeys; ++key) {
-        const std::vector<unsigned long> before = AddressText(display, program.window);
-        const auto sent = Clock::now();
-        Key(display, key % 2 ? XK_BackSpace : XK_1);
-        WaitFor(
-            program, [&](Window window) { return AddressText(display, window) != before; }, sent,
-            "a key was never echoed");
-        longest = std::max(longest, MillisecondsSince(sent));
+        longest = std::max(longest, KeyEcho(program, key));
     }
     return longest;
 }

@@ -42,22 +42,15 @@ void TypeAddressAndEnter(Display* display, Window window) {
     Key(display, XK_Return);
 }
 
-// Types "1" and Backspace in turn, so that each key changes what the box shows and its text
-// never scrolls, and waits for each key's echo before the next. Returns the longest wait.
+// Keys typed one after another, each waited for, while the pane starts. Returns the longest
+// wait, and notes when the pane showed its page.
 double LongestKeyEcho(ProgramWindow& program, Clock::time_point start, bool expectPage,
                       std::optional<double>& pageShown) {
-    Display* display = program.display;
     double longest = 0;
     const auto stop = Clock::now() + TypingTime;
     for (int key = 0; Clock::now() < stop; ++key) {
-        const std::vector<unsigned long> before = AddressText(display, program.window);
-        const auto sent = Clock::now();
-        Key(display, key % 2 ? XK_BackSpace : XK_1);
-        WaitFor(
-            program, [&](Window window) { return AddressText(display, window) != before; }, sent,
-            "a key was never echoed");
-        longest = std::max(longest, MillisecondsSince(sent));
-        if (expectPage && !pageShown && PaneShowsPage(display, program.window)) {
+        longest = std::max(longest, KeyEcho(program, key));
+        if (expectPage && !pageShown && PaneShowsPage(program.display, program.window)) {
             pageShown = MillisecondsSince(start);
         }
         std::this_thread::sleep_for(KeyInterval);

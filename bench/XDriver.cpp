@@ -171,6 +171,17 @@ void Focus(Display* display, Window window) {
     XFlush(display);
 }
 
+double KeyEcho(ProgramWindow& program, int count) {
+    Display* display = program.display;
+    const std::vector<unsigned long> before = AddressText(display, program.window);
+    const auto sent = Clock::now();
+    Key(display, count % 2 ? XK_BackSpace : XK_1);
+    WaitFor(
+        program, [&](Window window) { return AddressText(display, window) != before; }, sent,
+        "a key was never echoed");
+    return MillisecondsSince(sent);
+}
+
 void Click(Display* display, Window window, int x, int y) {
     PointAt(display, window, x, y);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);

@@ -72,6 +72,10 @@ bool ListIsPainted(Display* display, Window window);
 bool ListIsFilled(Display* display, Window window);
 
 void Key(Display* display, unsigned long symbol, bool control = false);
+
+// Types the `count`-th of "1" and Backspace in turn into the focused address box, so that each
+// key changes what the box shows, and returns how long the key took to show, in milliseconds.
+double KeyEcho(ProgramWindow& program, int count);
 void Click(Display* display, Window window, int x, int y);
 void PointAt(Display* display, Window window, int x, int y);
 // Gives a new window, such as a message box, the keyboard focus, as a window manager would;

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWebEngineView>
+#include <chrono>
 #include <unistd.h>
 
 namespace {

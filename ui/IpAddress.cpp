@@ -247,8 +247,8 @@ void TfmIpaddress::StartBrowserPane() {
     if (const QString problem = engine.StartProblem(); !problem.isEmpty()) {
         throw std::runtime_error(problem.toStdString());
     }
-    QTimer::singleShot(PauseBetweenPaneSteps, this, [this, &engine] {
-        RunHandler([this, &engine] { WebBrowser->Embed(engine.OpenPage(StartPage, WebBrowser)); });
+    QTimer::singleShot(PauseBetweenPaneSteps, this, [this, engine = &engine] {
+        RunHandler([this, engine] { WebBrowser->Embed(engine->OpenPage(StartPage, WebBrowser)); });
     });
 }
 
