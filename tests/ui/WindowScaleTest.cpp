@@ -85,6 +85,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void layoutFollowsDensity();
+    void artworkMatchesPixelRatio();
     void captionsReadOnLightAndDarkThemes_data();
     void captionsReadOnLightAndDarkThemes();
 
@@ -140,6 +141,19 @@ void WindowScaleTest::layoutFollowsDensity() {
     QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + button->iconSize().width() +
                 4 <=
             button->width());
+}
+
+// With Qt's own scaling (QT_SCALE_FACTOR) the pictures come from the artwork drawn for that
+// density, not from blowing up the ordinary ones.
+void WindowScaleTest::artworkMatchesPixelRatio() {
+    const qreal ratio = Window->devicePixelRatioF();
+    const int density = qRound(ratio);
+    const QPixmap banner = Window->Image1->pixmap();
+    QCOMPARE(banner.devicePixelRatio(), ratio);
+    QCOMPARE(banner.size(), QSize(400, 88) * density);
+    QCOMPARE(Window->ImageList1.front().pixmap(QSize(16, 16), ratio).size(),
+             QSize(16, 16) * density);
+    QCOMPARE(Window->BitBtn1->icon().pixmap(QSize(18, 18), ratio).size(), QSize(18, 18) * density);
 }
 
 void WindowScaleTest::captionsReadOnLightAndDarkThemes_data() {
