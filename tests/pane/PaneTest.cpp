@@ -84,22 +84,36 @@ void PaneTest::downloadsAreRefused() {
 
 namespace {
 
-// Records, and closes at once, every top-level widget that appears besides the ones already
-// shown: a dialog that blocks in a nested event loop is seen and ended too.
+// Records every window shown besides the ones already there (Made), and closes at once those
+// that appear on screen (Caught): a dialog that blocks in a nested event loop is ended too.
 class NewWindowCatcher : public QObject {
 public:
     NewWindowCatcher() : Known(QApplication::topLevelWidgets()) {
+        QApplication::instance()->installEventFilter(this);
         Poll.setInterval(50);
         connect(&Poll, &QTimer::timeout, this, [this] { Catch(); });
         Poll.start();
     }
 
+    QStringList Made;
     QStringList Caught;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow() &&
+            !Known.contains(widget)) {
+            Made << QString::fromLatin1(widget->metaObject()->className());
+        }
+        return false;
+    }
 
 private:
     void Catch() {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && !Known.contains(widget)) {
+            const bool onScreen =
+                widget->isVisible() && !widget->testAttribute(Qt::WA_DontShowOnScreen);
+            if (onScreen && !Known.contains(widget)) {
                 Caught << QString::fromLatin1(widget->metaObject()->className());
                 widget->close();
             }
@@ -113,15 +127,21 @@ private:
 } // namespace
 
 // Each page tries to open something of its own when clicked, then titles itself "tried".
+// The engine makes its colour picker itself before the pane can refuse it, so that one may be
+// made, though never shown on screen; the others are refused before any window is made.
 void PaneTest::pageOpensNoWindows_data() {
     QTest::addColumn<QByteArray>("script");
-    QTest::newRow("window.open") << QByteArray("window.open('about:blank', '_blank');");
-    QTest::newRow("file chooser") << QByteArray("document.getElementById('f').click();");
+    QTest::addColumn<bool>("mayBeMade");
+    QTest::newRow("window.open") << QByteArray("window.open('about:blank', '_blank');") << false;
+    QTest::newRow("file chooser") << QByteArray("document.getElementById('f').click();") << false;
+    QTest::newRow("colour chooser") << QByteArray("document.getElementById('c').click();") << true;
+    QTest::newRow("print") << QByteArray("window.print();") << false;
 }
 
 void PaneTest::pageOpensNoWindows() {
     QFETCH(QByteArray, script);
-    TPageServer server("<html><body style='margin:0'><input type=file id=f>"
+    QFETCH(bool, mayBeMade);
+    TPageServer server("<html><body style='margin:0'><input type=file id=f><input type=color id=c>"
                        "<div id=d style='position:fixed;inset:0'></div><script>"
                        "document.getElementById('d').onclick = () => {" +
                        script + " document.title = 'tried'; };</script></body></html>");
@@ -143,6 +163,9 @@ void PaneTest::pageOpensNoWindows() {
     QCOMPARE(view->title(), "tried");
     QTest::qWait(1000);
     QCOMPARE(catcher.Caught, QStringList());
+    if (!mayBeMade) {
+        QCOMPARE(catcher.Made, QStringList());
+    }
     QCOMPARE(int(QApplication::instance()->findChildren<QWebEnginePage*>().size() +
                  Host->findChildren<QWebEnginePage*>().size()),
              pagesBefore);

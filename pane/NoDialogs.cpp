@@ -1,0 +1,46 @@
+#include "pane/NoDialogs.h"
+
+#include <QChildEvent>
+#include <QDialog>
+#include <QWidget>
+
+namespace {
+
+class TDialogRefuser : public QObject {
+public:
+    explicit TDialogRefuser(QWidget* view) : QObject(view), View(view) {
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == View && event->type() == QEvent::ChildAdded) {
+            // Still being made: it is looked at when it is polished, just before it shows.
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        } else if (event->type() == QEvent::Polish) {
+            Refuse(qobject_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+private:
+    static void Refuse(QWidget* widget) {
+        if (!widget || !widget->isWindow()) {
+            return;
+        }
+        widget->setAttribute(Qt::WA_DontShowOnScreen);
+        if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        } else {
+            QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
+        }
+    }
+
+    const QWidget* const View;
+};
+
+} // namespace
+
+void RefuseDialogsOf(QWidget* view) {
+    new TDialogRefuser(view);
+}
