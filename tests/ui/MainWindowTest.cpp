@@ -780,8 +780,9 @@ void MainWindowTest::pageGetsTabAndEnterFirst() {
     QTRY_COMPARE(QApplication::focusWidget(), Window->ListView);
     PressOnScreen("Tab");
     QTRY_COMPARE_WITH_TIMEOUT(title(), "focus a", 5000);
-    // The page reports its focus before the engine takes keys for it; a person types slower.
-    QTest::qWait(300);
+    // The page reports its focus before the engine takes keys for it: a key pressed at once may
+    // come back unhandled and move on. A person pauses longer than this.
+    QTest::qWait(1000);
     PressOnScreen("Tab");
     QTRY_COMPARE_WITH_TIMEOUT(title(), "focus b", 5000);
     QVERIFY(view->isAncestorOf(QApplication::focusWidget()));
