@@ -6,6 +6,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Sorvan IP Subnet Calc"
 FIRST_ROW = ["1", "192.168.1.10", "192.168.1.10", "255.255.255.255", "192.168.1.10"]
@@ -28,16 +29,30 @@ def wait_for(what, find, seconds=30):
 
 
 def descendants(node, depth=0):
+    """The node and everything under it. Objects can vanish while they are read (the browser
+    pane comes and goes in the tree as it starts); those are passed over."""
     if node is None or depth > 12:
         return
     yield node
-    for child in node:
+    try:
+        children = list(node)
+    except (GLib.GError, ValueError):
+        return
+    for child in children:
         yield from descendants(child, depth + 1)
+
+
+def role_and_name(node):
+    try:
+        return node.getRoleName(), node.name
+    except (GLib.GError, ValueError):
+        return None, None
 
 
 def first(root, role, name=None):
     for node in descendants(root):
-        if node.getRoleName() == role and (name is None or node.name == name):
+        node_role, node_name = role_and_name(node)
+        if node_role == role and (name is None or node_name == name):
             return node
     return None
 
@@ -57,7 +72,17 @@ def result_table(window):
 
 
 def error_boxes(app):
-    return [node for node in descendants(app) if node.getRoleName() in ("alert", "dialog")]
+    return [node for node in descendants(app) if role_and_name(node)[0] in ("alert", "dialog")]
+
+
+def ok_button(app):
+    """The OK button of the error box, read afresh: the box's objects may be replaced while it
+    is being built."""
+    for box in error_boxes(app):
+        button = first(box, "push button", "OK")
+        if button is not None:
+            return button
+    return None
 
 
 def box_text(box):
@@ -75,15 +100,41 @@ def window_id():
 
 
 def calculate(window, address):
+    # With no window manager, nothing gives the window the keyboard back after a message box
+    # has had it; a click does, where a window manager runs.
+    xdotool("windowfocus", window)
     xdotool("mousemove", "--window", window, "500", "48", "click", "1")
     xdotool("key", "--window", window, "ctrl+a", "BackSpace")
-    xdotool("type", "--window", window, "--delay", "10", address)
+    xdotool("type", "--window", window, "--delay", "30", address)
+    xdotool("key", "--window", window, "Return")
+
+
+def enter_text(window, app_window, text):
+    """Puts any text into the address box as a paste would, and presses Enter. xdotool types
+    characters missing from the keyboard map by remapping a key for a moment, which a busy
+    program may read after the map has changed back; the text is set over AT-SPI instead."""
+    address_box = first(app_window, "text")
+    if address_box is None:
+        fail("no address box")
+    address_box.queryEditableText().setTextContents(text)
+    xdotool("windowfocus", window)
+    xdotool("mousemove", "--window", window, "500", "48", "click", "1")
     xdotool("key", "--window", window, "Return")
 
 
 def check_calculation(window, table):
-    calculate(window, "192.168.1.10")
-    wait_for("nine rows", lambda: table.nRows == 9 or None, 10)
+    """Types 192.168.1.10 and Enter, and reads the first and last rows. Input that comes while a
+    closing message box still holds the window is lost, as it would be for a person, who would
+    simply try again; so does this, twice."""
+    for attempt in range(3):
+        calculate(window, "192.168.1.10")
+        deadline = time.time() + 5
+        while time.time() < deadline and table.nRows != 9:
+            time.sleep(0.1)
+        if table.nRows == 9:
+            break
+    else:
+        fail("no nine rows after three tries")
     rows = [[table.getAccessibleAt(r, c).name for c in range(5)] for r in (0, 8)]
     if rows != [FIRST_ROW, LAST_ROW]:
         fail(f"first and last rows read {rows}")

@@ -8,8 +8,9 @@ import os
 import sys
 import time
 
-from atspi_window import (TITLE, application, box_text, calculate, check_calculation,
-                          error_boxes, fail, first, result_table, wait_for, window_id)
+from atspi_window import (TITLE, application, box_text, check_calculation, enter_text,
+                          error_boxes, fail, first, ok_button, result_table, wait_for,
+                          window_id)
 
 
 def pipe_has_reader(pipe):
@@ -30,7 +31,7 @@ def main():
     x_window = window_id()
 
     markup = f"<img src='{pipe}'><b>x</b><a href='mailto:a@b.example'>mail</a>"
-    calculate(x_window, "1.2.3." + markup)
+    enter_text(x_window, window, "1.2.3." + markup)
     message = f"'{markup}' is not a valid integer value."
     deadline = time.time() + 10
     boxes = []
@@ -46,7 +47,7 @@ def main():
             fail("the program opened the pipe named in the address")
         time.sleep(0.05)
 
-    first(boxes[0], "push button", "OK").queryAction().doAction(0)
+    wait_for("OK button", lambda: ok_button(app), 10).queryAction().doAction(0)
     wait_for("error box to close", lambda: None if error_boxes(app) else True, 10)
     check_calculation(x_window, result_table(window))
     print("PASS: the markup was shown as text, and nothing it named was opened")

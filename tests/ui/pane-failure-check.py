@@ -8,7 +8,7 @@ import sys
 import time
 
 from atspi_window import (TITLE, application, box_text, check_calculation, error_boxes, fail,
-                          first, result_table, wait_for, window_id)
+                          first, ok_button, result_table, wait_for, window_id)
 
 
 def matches(text, how, expected):
@@ -28,10 +28,7 @@ def main():
     text = box_text(boxes[0])
     if len(boxes) != 1 or not matches(text, how, expected):
         fail(f"error boxes read {[box_text(b) for b in boxes]}, expected ({how}) {expected!r}")
-    ok = first(boxes[0], "push button", "OK")
-    if ok is None:
-        fail("the error box has no OK button")
-    ok.queryAction().doAction(0)
+    wait_for("OK button", lambda: ok_button(app), 10).queryAction().doAction(0)
     wait_for("error box to close", lambda: None if error_boxes(app) else True, 10)
 
     check_calculation(window_id(), result_table(window))
