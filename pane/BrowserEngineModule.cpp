@@ -9,13 +9,9 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWebEngineView>
-#include <chrono>
 #include <unistd.h>
 
 namespace {
-
-// Long enough for input that came during one step to be served before the next starts.
-constexpr std::chrono::milliseconds PauseBetweenSteps(20);
 
 // Chromium ends the whole process, calculator and all, when it finds itself running as root
 // with its sandbox on; the program never turns the sandbox off itself.
@@ -70,9 +66,9 @@ QWidget* TBrowserEngineModule::OpenPage(const QUrl& startPage, QWidget* parent) 
     RefuseDialogsOf(view);
     // Hidden until it has its page: a view shown without one makes a default page of its own.
     view->hide();
-    QTimer::singleShot(PauseBetweenSteps, view, [view, startPage] {
+    QTimer::singleShot(BrowserStartStepPause, view, [view, startPage] {
         QWebEngineProfile* profile = NewPrivateProfile(view);
-        QTimer::singleShot(PauseBetweenSteps, view, [view, profile, startPage] {
+        QTimer::singleShot(BrowserStartStepPause, view, [view, profile, startPage] {
             view->setPage(new TStartPage(profile, view));
             view->show();
             view->load(startPage);

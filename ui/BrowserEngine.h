@@ -3,11 +3,17 @@
 #include <QString>
 #include <QUrl>
 #include <QtPlugin>
+#include <chrono>
 
 class QWidget;
 
 // What the window asks of the browser engine. The engine lives in a module of its own that the
 // window loads only once it is on screen, so that the program starts without it.
+// The engine starts in steps that each hold the GUI thread for a while (loading the module,
+// starting the engine, making the page); this far apart, keys typed during one step are
+// answered before the next.
+inline constexpr std::chrono::milliseconds BrowserStartStepPause(20);
+
 class IBrowserEngine {
 public:
     virtual ~IBrowserEngine() = default;

@@ -35,8 +35,6 @@ namespace {
 
 constexpr char WindowCaption[] = "Sorvan IP Subnet Calc";
 constexpr std::chrono::milliseconds BrowserStartQuietTime(250);
-// Long enough for input that came while the module loaded to be served before the page opens.
-constexpr std::chrono::milliseconds PauseBetweenPaneSteps(20);
 
 struct ColumnDesign {
     const char* caption;
@@ -247,7 +245,7 @@ void TfmIpaddress::StartBrowserPane() {
     if (const QString problem = engine.StartProblem(); !problem.isEmpty()) {
         throw std::runtime_error(problem.toStdString());
     }
-    QTimer::singleShot(PauseBetweenPaneSteps, this, [this, engine = &engine] {
+    QTimer::singleShot(BrowserStartStepPause, this, [this, engine = &engine] {
         RunHandler([this, engine] { WebBrowser->Embed(engine->OpenPage(StartPage, WebBrowser)); });
     });
 }

@@ -90,11 +90,16 @@ private Q_SLOTS:
     void captionsReadOnLightAndDarkThemes();
 
 private:
+    void OpenWindow();
     const DensityLayout& Expected() const;
     std::unique_ptr<TfmIpaddress> Window;
 };
 
 void WindowScaleTest::init() {
+    OpenWindow();
+}
+
+void WindowScaleTest::OpenWindow() {
     Window = std::make_unique<TfmIpaddress>(QUrl("about:blank"));
     Window->show();
     QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
@@ -171,9 +176,7 @@ void WindowScaleTest::captionsReadOnLightAndDarkThemes() {
     palette.setColor(QPalette::Button, buttonFace);
     palette.setColor(QPalette::Window, buttonFace);
     QApplication::setPalette(palette);
-    Window = std::make_unique<TfmIpaddress>(QUrl("about:blank"));
-    Window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+    OpenWindow();
 
     for (const QWidget* captioned :
          {static_cast<QWidget*>(Window->StaticText1), static_cast<QWidget*>(Window->BitBtn1)}) {
