@@ -29,6 +29,10 @@ private:
             return;
         }
         widget->setAttribute(Qt::WA_DontShowOnScreen);
+        // A window-modal dialog, such as the colour picker the engine opens, would block the
+        // calculator's window; and once refused, it leaves Qt's list of modal windows without
+        // unblocking it. Refused while still non-modal, it blocks nothing at all.
+        widget->setWindowModality(Qt::NonModal);
         if (auto* dialog = qobject_cast<QDialog*>(widget)) {
             QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
         } else {

@@ -5,12 +5,56 @@
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineRegisterProtocolHandlerRequest>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+namespace {
+
+// After a click, the engine hands a link whose scheme it does not know (mailto:, ssh:, ...) to
+// the desktop, which starts another program on the page's say-so. The page may neither read nor
+// write the clipboard through the settings' own switches.
+void KeepLinksAndClipboardInPane(QWebEngineSettings* settings) {
+    settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+}
+
+// A click also lets a script copy or cut onto the user's clipboard with execCommand, whatever
+// the settings say. Every frame gets an execCommand that refuses those two, fixed in place before
+// any script of the page's own runs.
+constexpr char RefuseCopyAndCut[] = R"(
+(() => {
+    const run = Document.prototype.execCommand;
+    Object.defineProperty(Document.prototype, 'execCommand', {
+        value: function (command, ...rest) {
+            return /^\s*(copy|cut)\s*$/i.test(String(command)) ? false : run.call(this, command, ...rest);
+        },
+        writable: false,
+        configurable: false,
+    });
+})();
+)";
+
+QWebEngineScript CopyAndCutRefusal() {
+    QWebEngineScript script;
+    script.setName(QStringLiteral("refuse-copy-and-cut"));
+    script.setSourceCode(QString::fromLatin1(RefuseCopyAndCut));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    return script;
+}
+
+} // namespace
 
 // The profile is the page's child: it is deleted after the page's own destructor has run, as
 // the engine requires.
 TStartPage::TStartPage(QWebEngineProfile* profile, QObject* parent)
     : QWebEnginePage(profile, parent) {
     profile->setParent(this);
+    KeepLinksAndClipboardInPane(settings());
+    scripts().insert(CopyAndCutRefusal());
     connect(this, &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl& origin, Feature feature) {
                 setFeaturePermission(origin, feature, PermissionDeniedByUser);
@@ -48,3 +92,8 @@ bool TStartPage::javaScriptConfirm(const QUrl&, const QString&) {
 bool TStartPage::javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) {
     return false;
 }
+
+// By default each message goes to the program's standard error: a page logging in a loop would
+// fill the disk behind it, or block the window on a stalled reader.
+void TStartPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                          const QString&) {}

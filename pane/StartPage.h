@@ -6,7 +6,9 @@
 // as long as the page does. It may show whatever its server sends, but it cannot open windows or
 // dialogs, pick files from the disk, ask for passwords, pass a bad certificate or be granted
 // any permission. Its script dialogs are answered at once, as if dismissed, so that no page
-// can hold up the calculator or its closing.
+// can hold up the calculator or its closing. Nothing it does leaves the pane: no link is handed
+// to another program, no script writes the user's clipboard, and its console messages go
+// nowhere.
 class TStartPage : public QWebEnginePage {
     Q_OBJECT
 
@@ -21,4 +23,6 @@ protected:
     bool javaScriptConfirm(const QUrl& securityOrigin, const QString& message) override;
     bool javaScriptPrompt(const QUrl& securityOrigin, const QString& message,
                           const QString& defaultValue, QString* result) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                  int lineNumber, const QString& sourceId) override;
 };
