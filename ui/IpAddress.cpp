@@ -7,11 +7,13 @@
 #include "ui/BrowserPane.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/CaptionColour.h"
+#include "ui/FocusEscapeKeys.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/IdleStart.h"
 #include "ui/LayoutScale.h"
 #include "ui/ListCellDelegate.h"
 #include "ui/NativeWindowWatch.h"
+#include "ui/SpokenNote.h"
 #include "ui/WindowFont.h"
 
 #include <QAccessibleWidget>
@@ -34,6 +36,11 @@
 namespace {
 
 constexpr char WindowCaption[] = "Sorvan IP Subnet Calc";
+// What screen readers call the controls whose captions do not say it.
+constexpr char ListName[] = "Subnets";
+constexpr char BannerName[] = "Sorvan IP Subnet Calculator";
+constexpr char BannerDescription[] = "Banner";
+constexpr int LongestSpokenAddress = 64;
 constexpr std::chrono::milliseconds BrowserStartQuietTime(250);
 
 struct ColumnDesign {
@@ -101,6 +108,17 @@ QList<QStandardItem*> RowItems(const calc::TSubnetRow& row, const QIcon& picture
     return items;
 }
 
+// Read out once a calculation has filled the list, for example "9 subnets for 192.168.1.10": the
+// focus stays in the address box, and nothing else tells a screen-reader user that the address
+// was taken. An address too long to listen to is cut short; the list holds it whole.
+QString CalculationNoteText(const calc::TSubnetRows& rows) {
+    QString address = QString::fromStdString(rows.front().StartIp);
+    if (address.size() > LongestSpokenAddress) {
+        address = address.left(LongestSpokenAddress) + QChar(0x2026);
+    }
+    return QStringLiteral("%1 subnets for %2").arg(rows.size()).arg(address);
+}
+
 } // namespace
 
 TfmIpaddress::TfmIpaddress(const QUrl& startPage, QWidget* parent)
@@ -109,10 +127,12 @@ TfmIpaddress::TfmIpaddress(const QUrl& startPage, QWidget* parent)
       BitBtn1(new QPushButton(this)), StaticText1(new QLabel(this)), Image1(new QLabel(this)),
       ImageList1(LoadImageList()), StartPage(startPage), FormFont(WindowFont(LogicalDotsPerInch())),
       DigitHeight(QFontMetrics(FormFont).height()),
-      ListItems(new QStandardItemModel(0, ListColumns.size(), this)) {
+      ListItems(new QStandardItemModel(0, ListColumns.size(), this)),
+      CalculationNote(new TSpokenNote(this)) {
     setObjectName("fmIpaddress");
     QAccessible::installFactory(WindowAccessible);
     QuitWhenNativeWindowIsDestroyed(this);
+    TakeFocusEscapeKeys(this, [this](bool next) { focusNextPrevChild(next); });
     SetUpWindow();
     SetUpListView();
     SetUpBrowserPane();
@@ -150,12 +170,15 @@ void TfmIpaddress::SetUpWindow() {
     // QIcon picks the banner drawn for the screen's density ("@2x") and keeps it crisp.
     Image1->setPixmap(QIcon(":/artwork/banner.gif").pixmap(QSize(400, 88), devicePixelRatioF()));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setAccessibleName(QString::fromUtf8(BannerName));
+    Image1->setAccessibleDescription(QString::fromUtf8(BannerDescription));
     Place(Image1, 0, 0, 815, 89);
     Image1->lower();
 }
 
 void TfmIpaddress::SetUpListView() {
     ListView->setObjectName("ListView");
+    ListView->setAccessibleName(QString::fromUtf8(ListName));
     Place(ListView, 0, 89, 815, 287);
     ListView->setModel(ListItems);
     ListView->setItemDelegate(new TListCellDelegate(ListView));
@@ -254,6 +277,7 @@ void TfmIpaddress::BitBtn1Click() {
     const auto rows = calc::BuildSubnetRows(IpaddressEdit->text().toStdString());
     if (rows) {
         ShowRows(*rows);
+        CalculationNote->Say(CalculationNoteText(*rows));
     }
 }
 

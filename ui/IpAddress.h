@@ -16,6 +16,7 @@ class QStandardItemModel;
 class QTreeView;
 class TBevelPanel;
 class TBrowserPane;
+class TSpokenNote;
 
 // The calculator's one window: banner, address box, Start button, result list and browser pane.
 class TfmIpaddress : public QWidget {
@@ -60,4 +61,5 @@ private:
     const QFont FormFont;
     const int DigitHeight;
     QStandardItemModel* const ListItems;
+    TSpokenNote* const CalculationNote;
 };

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -130,12 +133,65 @@ protected:
     }
 };
 
+// Asks a window to close as a window manager's close button does: WM_DELETE_WINDOW, over X. A
+// window that a modal dialog blocks ignores it.
+void RequestCloseOverX(QWidget* window) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11);
+    xcb_connection_t* connection = x11->connection();
+    auto atom = [connection](const QByteArray& name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return atom;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+// Stand-ins for the desktop's URL and mail openers, first on PATH: each records being called.
+class OpenerStandIns {
+public:
+    OpenerStandIns() {
+        for (const char* name : {"xdg-open", "xdg-email"}) {
+            QFile opener(Folder.filePath(QString::fromLatin1(name)));
+            opener.open(QIODevice::WriteOnly);
+            opener.write("#!/bin/sh\necho \"$0 $*\" >> '" + Record().toLocal8Bit() + "'\n");
+            opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", Folder.path().toLocal8Bit() + ':' + qgetenv("PATH"));
+        qunsetenv("BROWSER");
+        qunsetenv("DEFAULT_BROWSER");
+    }
+
+    QString Record() const { return Folder.filePath(QStringLiteral("launched")); }
+
+    QString Launched() const {
+        QFile record(Record());
+        return record.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(record.readAll())
+                                                : QString();
+    }
+
+private:
+    QTemporaryDir Folder;
+};
+
 } // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -179,6 +235,10 @@ private Q_SLOTS:
 
     void pageGetsTabAndEnterFirst();
     void pageDialogsNeitherShowNorBlock();
+    void pageActsAndWindowStillWorks_data();
+    void pageActsAndWindowStillWorks();
+    void ctrlTabLeavesAPageThatKeepsTheKeyboard_data();
+    void ctrlTabLeavesAPageThatKeepsTheKeyboard();
 
 private:
     void OpenWindow(std::unique_ptr<TPageServer> server);
@@ -192,11 +252,24 @@ private:
     void PasteAndCalculate(const QString& address);
     Rows ListRows() const;
 
+    void EnterPaneByTab();
+    void CheckWindowWorksAndCloses();
+
     std::unique_ptr<TPageServer> Server;
     QPointer<TfmIpaddress> Window;
+    std::unique_ptr<OpenerStandIns> Openers;
 };
 
+// The stand-ins are seen to record a launch before any test relies on their silence.
+void MainWindowTest::initTestCase() {
+    Openers = std::make_unique<OpenerStandIns>();
+    QVERIFY(QDesktopServices::openUrl(QUrl("mailto:probe@example.invalid")));
+    QTRY_VERIFY(Openers->Launched().contains("probe@example.invalid"));
+    QVERIFY(QFile::remove(Openers->Record()));
+}
+
 void MainWindowTest::init() {
+    QFile::remove(Openers->Record());
     OpenWindow(std::make_unique<TPageServer>());
 }
 
@@ -824,6 +897,145 @@ void MainWindowTest::pageDialogsNeitherShowNorBlock() {
     QVERIFY(closing.elapsed() < 5000);
 }
 
+// Tab from the list into the page, and a pause: the page reports its focus before the engine
+// takes keys for it.
+void MainWindowTest::EnterPaneByTab() {
+    QWidget* view = Window->WebBrowser->View();
+    Window->ListView->setFocus();
+    PressOnScreen("Tab");
+    QTRY_VERIFY(view->isAncestorOf(QApplication::focusWidget()));
+    QTest::qWait(1000);
+}
+
+// As a user finds it afterwards: a click in the address box, keys that echo, Enter that fills the
+// list within a second, and a close request that ends the window at once.
+void MainWindowTest::CheckWindowWorksAndCloses() {
+    const QRect box = Window->IpaddressEdit->geometry();
+    ClickOnScreen(box.center());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Window->IpaddressEdit, 1000);
+    Window->IpaddressEdit->clear();
+    QCOMPARE(QProcess::execute("xdotool", {"type", "--delay", "20", "192.168.1.10"}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Window->IpaddressEdit->text(), "192.168.1.10", 1000);
+    PressOnScreen("Return");
+    QTRY_COMPARE_WITH_TIMEOUT(ListRows(), Rows192, 1000);
+
+    RequestCloseOverX(Window);
+    QTRY_VERIFY_WITH_TIMEOUT(Window.isNull(), 2000);
+}
+
+// Each page acts on a click in the pane, or on a key while the focus passes through it, and
+// titles itself "acted" first. Whatever it tried, nothing was launched, the clipboard is the
+// user's still, and the window takes keys, calculates and closes.
+void MainWindowTest::pageActsAndWindowStillWorks_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<bool>("onKey");
+    const QByteArray cover = "position:fixed;inset:0;width:100%;height:100%;border:0;margin:0;";
+    QTest::newRow("colour picker on a click")
+        << "<input type=color id=c style='" + cover +
+               "opacity:0'><script>"
+               "c.onclick = () => { document.title = 'acted'; };</script>"
+        << false;
+    QTest::newRow("colour picker on a key")
+        << QByteArray("<input type=color id=c><script>"
+                      "document.onkeydown = () => { document.title = 'acted'; c.click(); };"
+                      "</script>")
+        << true;
+    QTest::newRow("mail link")
+        << "<div id=d style='" + cover +
+               "'></div><script>d.onclick = () => {"
+               "document.title = 'acted'; location.href = 'mailto:someone@example.invalid'; };"
+               "</script>"
+        << false;
+    QTest::newRow("unknown scheme from a sub-frame")
+        << "<iframe style='" + cover +
+               "' srcdoc=\"<body style='height:100vh' onclick="
+               "'parent.document.title = &quot;acted&quot;; top.location = &quot;ssh://example."
+               "invalid&quot;;'></body>\"></iframe>"
+        << false;
+    QTest::newRow("copy on a click")
+        << "<textarea id=t>written by the page</textarea><div id=d style='" + cover +
+               "'></div><script>d.onclick = () => { document.title = 'acted'; t.select();"
+               "document.execCommand('copy'); };</script>"
+        << false;
+}
+
+void MainWindowTest::pageActsAndWindowStillWorks() {
+    QFETCH(QByteArray, page);
+    QFETCH(bool, onKey);
+    OpenWindow(std::make_unique<TPageServer>("<html><body>" + page + "</body></html>"));
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText("the user's own", QClipboard::Clipboard);
+    WaitForPage();
+    QWidget* view = Window->WebBrowser->View();
+    auto acted = [view] { return view->property("title").toString() == "acted"; };
+
+    // The page may drop clicks and keys that come before its first frame.
+    const QPoint inPane = Window->WebBrowser->mapTo(Window, Window->WebBrowser->rect().center());
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (onKey) {
+            EnterPaneByTab();
+            PressOnScreen("Tab");
+        } else {
+            ClickOnScreen(inPane);
+        }
+        if (QTest::qWaitFor(acted, 1000)) {
+            break;
+        }
+    }
+    QVERIFY(acted());
+    QTest::qWait(500);
+
+    QCOMPARE(Openers->Launched(), QString());
+    QCOMPARE(clipboard->text(QClipboard::Clipboard), "the user's own");
+    CheckWindowWorksAndCloses();
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab get out of a page that keeps Tab and Escape for itself, or that
+// hangs, to the next and the previous stop. A hung page answers no key, so the user clicks into
+// it to be there.
+void MainWindowTest::ctrlTabLeavesAPageThatKeepsTheKeyboard_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<bool>("hangs");
+    QTest::newRow("keeps Tab and Escape")
+        << QByteArray("document.onkeydown = e => { e.preventDefault(); e.stopPropagation();"
+                      "document.title = 'kept'; };")
+        << false;
+    QTest::newRow("hangs") << QByteArray("document.onkeydown = () => { document.title = 'kept';"
+                                         "setTimeout(() => { for (;;) {} }, 100); };")
+                           << true;
+}
+
+void MainWindowTest::ctrlTabLeavesAPageThatKeepsTheKeyboard() {
+    QFETCH(QByteArray, script);
+    QFETCH(bool, hangs);
+    OpenWindow(std::make_unique<TPageServer>("<html><body><input autofocus><script>" + script +
+                                             "</script></body></html>"));
+    WaitForPage();
+    QWidget* view = Window->WebBrowser->View();
+    auto inPane = [view] { return view->isAncestorOf(QApplication::focusWidget()); };
+
+    EnterPaneByTab();
+    PressOnScreen("Tab");
+    QTRY_COMPARE_WITH_TIMEOUT(view->property("title").toString(), "kept", 5000);
+    QTest::qWait(500);
+    if (hangs) {
+        ClickOnScreen(Window->WebBrowser->mapTo(Window, Window->WebBrowser->rect().center()));
+    } else {
+        PressOnScreen("Tab");
+        PressOnScreen("Escape");
+        QTest::qWait(300);
+    }
+    QTRY_VERIFY(inPane());
+
+    PressOnScreen("ctrl+Tab");
+    QTRY_COMPARE(QApplication::focusWidget(), Window->IpaddressEdit);
+    PressOnScreen("ctrl+shift+Tab");
+    QTRY_VERIFY(inPane());
+    PressOnScreen("ctrl+shift+Tab");
+    QTRY_COMPARE(QApplication::focusWidget(), Window->ListView);
+    CheckWindowWorksAndCloses();
+}
+
 void MainWindowTest::controlsAreAccessible() {
     Calculate("192.168.1.10");
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Window);
@@ -839,8 +1051,15 @@ void MainWindowTest::controlsAreAccessible() {
     QCOMPARE(button->role(), QAccessible::Button);
     QCOMPARE(button->text(QAccessible::Name), "Start");
 
+    QAccessibleInterface* banner = QAccessible::queryAccessibleInterface(Window->Image1);
+    QCOMPARE(banner->role(), QAccessible::Graphic);
+    QCOMPARE(banner->text(QAccessible::Name), "Sorvan IP Subnet Calculator");
+    QCOMPARE(banner->text(QAccessible::Description), "Banner");
+
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Window->ListView);
-    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QVERIFY(list);
+    QCOMPARE(list->text(QAccessible::Name), "Subnets");
+    QAccessibleTableInterface* table = list->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->columnCount(), 5);
     QTRY_COMPARE(table->rowCount(), 9);

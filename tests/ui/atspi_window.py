@@ -90,6 +90,44 @@ def box_text(box):
     return label.name if label else None
 
 
+class SpokenNotes:
+    """Records the notes a screen reader would read out: a notification object that becomes
+    showing (what Qt before 6.8 sends), or an announcement (Qt 6.8 on)."""
+
+    KINDS = ("object:state-changed:showing", "object:announcement")
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.record, *self.KINDS)
+
+    def record(self, event):
+        try:
+            if event.type == "object:announcement":
+                self.heard.append(str(event.any_data))
+            elif event.detail1 == 1 and event.source.getRoleName() == "notification":
+                self.heard.append(event.source.name)
+        except (GLib.GError, ValueError):
+            pass
+
+    def notes(self):
+        """What has been heard so far; events are delivered while the main loop is pumped."""
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+        return list(self.heard)
+
+    def clear(self):
+        self.notes()
+        self.heard.clear()
+
+
+def is_focused(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_FOCUSED)
+    except (GLib.GError, ValueError):
+        return False
+
+
 def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], check=True, capture_output=True,
                           text=True).stdout.split()

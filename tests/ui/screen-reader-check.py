@@ -1,13 +1,17 @@
 """Reads the running calculator the way a screen reader does, over AT-SPI: the window, the
-address box's name, the button, the list's column headers and cells, and an error box. Drives
-the window with xdotool. Exits non-zero with a message on the first thing that is missing."""
+address box's name, the button, the banner's and the list's names, the list's column headers and
+cells, the note read out after a calculation, and an error box. Drives the window with xdotool.
+Exits non-zero with a message on the first thing that is missing."""
 
 import sys
+import time
 
-from atspi_window import (TITLE, application, box_text, calculate, check_calculation,
-                          error_boxes, fail, first, result_table, wait_for, window_id)
+from atspi_window import (TITLE, SpokenNotes, application, box_text, calculate,
+                          check_calculation, error_boxes, fail, first, is_focused, result_table,
+                          wait_for, window_id)
 
 CAPTIONS = ["IP Qty.", "Start IP", "End IP", "Subnet Mask", "Brocase IP"]
+NOTE = "9 subnets for 192.168.1.10"
 
 
 def main():
@@ -20,13 +24,34 @@ def main():
         fail(f"address box reads {box.name if box else None!r}, not 'IP Address:'")
     if first(window, "push button", "Start") is None:
         fail("no push button named Start")
+    banner = first(window, "image")
+    if banner is None or banner.name != "Sorvan IP Subnet Calculator":
+        fail(f"banner reads {banner.name if banner else None!r}")
+    tree = first(window, "tree")
+    if tree is None or tree.name != "Subnets":
+        fail(f"result list reads {tree.name if tree else None!r}, not 'Subnets'")
     table = result_table(window)
     headers = [table.getColumnDescription(c) for c in range(table.nColumns)]
     if headers != CAPTIONS:
         fail(f"column headers read {headers}")
 
     x_window = window_id()
+    notes = SpokenNotes()
     check_calculation(x_window, table)
+    wait_for(f"note '{NOTE}'", lambda: NOTE in notes.notes() or None, 10)
+    if not is_focused(box):
+        fail("the focus left the address box after Enter")
+    focused_cells = [(r, c) for r in range(table.nRows) for c in range(table.nColumns)
+                     if is_focused(table.getAccessibleAt(r, c))]
+    if focused_cells:
+        fail(f"cells report the focus after Enter: {focused_cells}")
+
+    # Nothing to calculate, nothing to say; the note above shows that notes are heard.
+    notes.clear()
+    calculate(x_window, "192.168.1.")
+    time.sleep(1.5)
+    if notes.notes():
+        fail(f"a note without a calculation: {notes.notes()}")
 
     calculate(x_window, "10.0.0.abc")
     message = "'abc' is not a valid integer value."
