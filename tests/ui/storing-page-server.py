@@ -2,8 +2,7 @@
 and local storage. Prints its port, then each path asked for, one a line; "/stored" comes once
 the page has finished storing."""
 
-import http.server
-import sys
+from path_logging_server import serve
 
 PAGE = b"""<html><body><script>
 const database = new Promise(done => {
@@ -28,20 +27,4 @@ WORKER = b"""self.addEventListener('install', e =>
   e.waitUntil(caches.open('w').then(c => c.put('/y', new Response('y')))));"""
 
 
-class Handler(http.server.BaseHTTPRequestHandler):
-    def do_GET(self):
-        body, kind = (WORKER, "text/javascript") if self.path == "/worker.js" else (PAGE, "text/html")
-        self.send_response(200)
-        self.send_header("Content-Type", kind)
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
-        print(self.path, flush=True)
-
-    def log_message(self, *arguments):
-        pass
-
-
-server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
-print(server.server_address[1], flush=True)
-server.serve_forever()
+serve({"/show.php": (PAGE, "text/html"), "/worker.js": (WORKER, "text/javascript")})
