@@ -28,7 +28,8 @@ constexpr char RefuseCopyAndCut[] = R"(
     const run = Document.prototype.execCommand;
     Object.defineProperty(Document.prototype, 'execCommand', {
         value: function (command, ...rest) {
-            return /^\s*(copy|cut)\s*$/i.test(String(command)) ? false : run.call(this, command, ...rest);
+            const copyOrCut = /^\s*(copy|cut)\s*$/i.test(String(command));
+            return copyOrCut ? false : run.call(this, command, ...rest);
         },
         writable: false,
         configurable: false,
