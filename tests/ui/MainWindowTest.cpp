@@ -252,6 +252,7 @@ private:
     void PasteAndCalculate(const QString& address);
     Rows ListRows() const;
 
+    QPoint PaneCentre() const;
     void EnterPaneByTab();
     void CheckWindowWorksAndCloses();
 
@@ -897,6 +898,10 @@ void MainWindowTest::pageDialogsNeitherShowNorBlock() {
     QVERIFY(closing.elapsed() < 5000);
 }
 
+QPoint MainWindowTest::PaneCentre() const {
+    return Window->WebBrowser->mapTo(Window, Window->WebBrowser->rect().center());
+}
+
 // Tab from the list into the page, and a pause: the page reports its focus before the engine
 // takes keys for it.
 void MainWindowTest::EnterPaneByTab() {
@@ -970,13 +975,12 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     auto acted = [view] { return view->property("title").toString() == "acted"; };
 
     // The page may drop clicks and keys that come before its first frame.
-    const QPoint inPane = Window->WebBrowser->mapTo(Window, Window->WebBrowser->rect().center());
     for (int attempt = 0; attempt < 10; ++attempt) {
         if (onKey) {
             EnterPaneByTab();
             PressOnScreen("Tab");
         } else {
-            ClickOnScreen(inPane);
+            ClickOnScreen(PaneCentre());
         }
         if (QTest::qWaitFor(acted, 1000)) {
             break;
@@ -1019,7 +1023,7 @@ void MainWindowTest::ctrlTabLeavesAPageThatKeepsTheKeyboard() {
     QTRY_COMPARE_WITH_TIMEOUT(view->property("title").toString(), "kept", 5000);
     QTest::qWait(500);
     if (hangs) {
-        ClickOnScreen(Window->WebBrowser->mapTo(Window, Window->WebBrowser->rect().center()));
+        ClickOnScreen(PaneCentre());
     } else {
         PressOnScreen("Tab");
         PressOnScreen("Escape");
