@@ -3,6 +3,9 @@
 #include <QAuthenticator>
 #include <QWebEngineCertificateError>
 #include <QWebEngineFileSystemAccessRequest>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QWebEnginePermission>
+#endif
 #include <QWebEngineProfile>
 #include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineScript>
@@ -56,10 +59,7 @@ TStartPage::TStartPage(QWebEngineProfile* profile, QObject* parent)
     profile->setParent(this);
     KeepLinksAndClipboardInPane(settings());
     scripts().insert(CopyAndCutRefusal());
-    connect(this, &QWebEnginePage::featurePermissionRequested, this,
-            [this](const QUrl& origin, Feature feature) {
-                setFeaturePermission(origin, feature, PermissionDeniedByUser);
-            });
+    DenyEveryPermission();
     connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
             [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
     connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
@@ -73,6 +73,19 @@ TStartPage::TStartPage(QWebEngineProfile* profile, QObject* parent)
             });
     connect(this, &QWebEnginePage::certificateError, this,
             [](QWebEngineCertificateError error) { error.rejectCertificate(); });
+}
+
+// Qt 6.8 asks through QWebEnginePermission; before that, through feature permissions.
+void TStartPage::DenyEveryPermission() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    connect(this, &QWebEnginePage::permissionRequested, this,
+            [](QWebEnginePermission permission) { permission.deny(); });
+#else
+    connect(this, &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl& origin, Feature feature) {
+                setFeaturePermission(origin, feature, PermissionDeniedByUser);
+            });
+#endif
 }
 
 QWebEnginePage* TStartPage::createWindow(WebWindowType) {

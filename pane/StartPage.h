@@ -25,4 +25,7 @@ protected:
                           const QString& defaultValue, QString* result) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                   int lineNumber, const QString& sourceId) override;
+
+private:
+    void DenyEveryPermission();
 };
