@@ -34,19 +34,10 @@ void ComposeInSoftware() {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 }
 
-// The engine still probes OpenGL, and shader caches would be written to the user's folders;
-// the program writes no files.
-void KeepShaderCachesInMemory() {
-    qputenv("QT_DISABLE_SHADER_DISK_CACHE", "1");
-    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
-    qputenv("__GL_SHADER_DISK_CACHE", "0");
-}
-
 } // namespace
 
 TBrowserEngineModule::TBrowserEngineModule() {
     ComposeInSoftware();
-    KeepShaderCachesInMemory();
 }
 
 QString TBrowserEngineModule::StartProblem() const {

@@ -20,6 +20,15 @@ void KeepSessionBusClosed() {
     }
 }
 
+// The browser engine probes OpenGL, and Qt's and Mesa's shader caches would be written to the
+// user's folders. Set before Qt starts: from Qt 6.7 on, loading the engine makes an OpenGL
+// context at once.
+void KeepShaderCachesInMemory() {
+    qputenv("QT_DISABLE_SHADER_DISK_CACHE", "1");
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    qputenv("__GL_SHADER_DISK_CACHE", "0");
+}
+
 // Qt's fallback when XDG_RUNTIME_DIR is not set: runtime-<user> in the temporary folder.
 QString QtFallbackRuntimeFolder() {
 #ifdef Q_OS_UNIX
@@ -37,6 +46,7 @@ QString QtFallbackRuntimeFolder() {
 
 TProcessPrivacy::TProcessPrivacy() {
     KeepSessionBusClosed();
+    KeepShaderCachesInMemory();
     const QString fallback = QtFallbackRuntimeFolder();
     if (!fallback.isEmpty() && !QFileInfo::exists(fallback)) {
         FallbackRuntimeFolder = fallback;

@@ -4,8 +4,9 @@
 
 // What the program sets up for its own process before Qt starts, and tidies once Qt has started
 // and again when it has ended, so that it leaves nothing behind, even when a signal ends it: no
-// session bus launched where there is none, and no runtime folder that Qt made in the temporary
-// folder because the session has none. Lives in main(), around the application object.
+// session bus launched where there is none, no shader cache written by the graphics stack, and
+// no runtime folder that Qt made in the temporary folder because the session has none. Lives in
+// main(), around the application object.
 class TProcessPrivacy {
 public:
     TProcessPrivacy();
