@@ -43,8 +43,10 @@ def descendants(node, depth=0):
 
 
 def role_and_name(node):
+    """The node's role, as pyatspi's ROLE_ constants: their names changed between AT-SPI
+    versions ("push button" became "button"), the roles did not."""
     try:
-        return node.getRoleName(), node.name
+        return node.getRole(), node.name
     except (GLib.GError, ValueError):
         return None, None
 
@@ -65,28 +67,29 @@ def application(name):
 
 
 def result_table(window):
-    tree = first(window, "tree") or first(window, "tree table") or first(window, "table")
+    tree = (first(window, pyatspi.ROLE_TREE) or first(window, pyatspi.ROLE_TREE_TABLE)
+            or first(window, pyatspi.ROLE_TABLE))
     if tree is None:
         fail("no result list")
     return tree.queryTable()
 
 
 def error_boxes(app):
-    return [node for node in descendants(app) if role_and_name(node)[0] in ("alert", "dialog")]
+    return [node for node in descendants(app) if role_and_name(node)[0] in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)]
 
 
 def ok_button(app):
     """The OK button of the error box, read afresh: the box's objects may be replaced while it
     is being built."""
     for box in error_boxes(app):
-        button = first(box, "push button", "OK")
+        button = first(box, pyatspi.ROLE_PUSH_BUTTON, "OK")
         if button is not None:
             return button
     return None
 
 
 def box_text(box):
-    label = first(box, "label")
+    label = first(box, pyatspi.ROLE_LABEL)
     return label.name if label else None
 
 
@@ -104,7 +107,7 @@ class SpokenNotes:
         try:
             if event.type == "object:announcement":
                 self.heard.append(str(event.any_data))
-            elif event.detail1 == 1 and event.source.getRoleName() == "notification":
+            elif event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
                 self.heard.append(event.source.name)
         except (GLib.GError, ValueError):
             pass
@@ -151,7 +154,7 @@ def enter_text(window, app_window, text):
     """Puts any text into the address box as a paste would, and presses Enter. xdotool types
     characters missing from the keyboard map by remapping a key for a moment, which a busy
     program may read after the map has changed back; the text is set over AT-SPI instead."""
-    address_box = first(app_window, "text")
+    address_box = first(app_window, pyatspi.ROLE_TEXT)
     if address_box is None:
         fail("no address box")
     address_box.queryEditableText().setTextContents(text)

@@ -8,6 +8,8 @@ import os
 import sys
 import time
 
+import pyatspi
+
 from atspi_window import (TITLE, application, box_text, check_calculation, enter_text,
                           error_boxes, fail, first, ok_button, result_table, wait_for,
                           window_id)
@@ -27,7 +29,7 @@ def pipe_has_reader(pipe):
 def main():
     program_name, pipe = sys.argv[1:3]
     app = wait_for("application on the accessibility bus", lambda: application(program_name))
-    window = wait_for("window named " + TITLE, lambda: first(app, "frame", TITLE))
+    window = wait_for("window named " + TITLE, lambda: first(app, pyatspi.ROLE_FRAME, TITLE))
     x_window = window_id()
 
     markup = f"<img src='{pipe}'><b>x</b><a href='mailto:a@b.example'>mail</a>"

@@ -7,6 +7,8 @@ import subprocess
 import sys
 import time
 
+import pyatspi
+
 from atspi_window import (TITLE, application, box_text, check_calculation, error_boxes, fail,
                           first, ok_button, result_table, wait_for, window_id)
 
@@ -22,7 +24,7 @@ def matches(text, how, expected):
 def main():
     program_name, how, expected = sys.argv[1:4]
     app = wait_for("application on the accessibility bus", lambda: application(program_name))
-    window = wait_for("window named " + TITLE, lambda: first(app, "frame", TITLE))
+    window = wait_for("window named " + TITLE, lambda: first(app, pyatspi.ROLE_FRAME, TITLE))
 
     boxes = wait_for("error box", lambda: error_boxes(app) or None)
     text = box_text(boxes[0])

@@ -6,6 +6,8 @@ Exits non-zero with a message on the first thing that is missing."""
 import sys
 import time
 
+import pyatspi
+
 from atspi_window import (TITLE, SpokenNotes, application, box_text, calculate,
                           check_calculation, error_boxes, fail, first, is_focused, result_table,
                           wait_for, window_id)
@@ -17,17 +19,17 @@ NOTE = "9 subnets for 192.168.1.10"
 def main():
     program_name = sys.argv[1]
     app = wait_for("application on the accessibility bus", lambda: application(program_name))
-    window = wait_for("window named " + TITLE, lambda: first(app, "frame", TITLE))
+    window = wait_for("window named " + TITLE, lambda: first(app, pyatspi.ROLE_FRAME, TITLE))
 
-    box = first(window, "text")
+    box = first(window, pyatspi.ROLE_TEXT)
     if box is None or box.name != "IP Address:":
         fail(f"address box reads {box.name if box else None!r}, not 'IP Address:'")
-    if first(window, "push button", "Start") is None:
+    if first(window, pyatspi.ROLE_PUSH_BUTTON, "Start") is None:
         fail("no push button named Start")
-    banner = first(window, "image")
+    banner = first(window, pyatspi.ROLE_IMAGE)
     if banner is None or banner.name != "Sorvan IP Subnet Calculator":
         fail(f"banner reads {banner.name if banner else None!r}")
-    tree = first(window, "tree")
+    tree = first(window, pyatspi.ROLE_TREE)
     if tree is None or tree.name != "Subnets":
         fail(f"result list reads {tree.name if tree else None!r}, not 'Subnets'")
     table = result_table(window)
