@@ -1,6 +1,7 @@
 #include "ui/IpAddress.h"
 
 #include "calc/SubnetTable.h"
+#include "ui/Artwork.h"
 #include "ui/BevelPanel.h"
 #include "ui/BrowserEngine.h"
 #include "ui/BrowserEngineLoader.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -56,7 +58,7 @@ constexpr std::array<ColumnDesign, 5> ListColumns = {{{"IP Qty.", 100},
 QList<QIcon> LoadImageList() {
     QList<QIcon> pictures;
     for (int index = 0; index < 5; ++index) {
-        pictures.append(QIcon(QStringLiteral(":/artwork/row-%1.png").arg(index)));
+        pictures.append(ArtworkIcon(QStringLiteral("row-%1.png").arg(index)));
     }
     return pictures;
 }
@@ -64,7 +66,8 @@ QList<QIcon> LoadImageList() {
 QIcon ApplicationIcon() {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 72, 96, 128, 256}) {
-        icon.addFile(QStringLiteral(":/artwork/subnetcalc-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(
+            QPixmap::fromImage(ArtworkImage(QStringLiteral("subnetcalc-%1.png").arg(size))));
     }
     return icon;
 }
@@ -167,8 +170,9 @@ void TfmIpaddress::SetUpWindow() {
     }
 
     Image1->setObjectName("Image1");
-    // QIcon picks the banner drawn for the screen's density ("@2x") and keeps it crisp.
-    Image1->setPixmap(QIcon(":/artwork/banner.gif").pixmap(QSize(400, 88), devicePixelRatioF()));
+    // The icon picks the banner drawn for the screen's density ("@2x") and keeps it crisp.
+    Image1->setPixmap(
+        ArtworkIcon(QStringLiteral("banner.gif")).pixmap(QSize(400, 88), devicePixelRatioF()));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setAccessibleName(QString::fromUtf8(BannerName));
     Image1->setAccessibleDescription(QString::fromUtf8(BannerDescription));
@@ -234,8 +238,8 @@ void TfmIpaddress::SetUpAddressControls() {
     BitBtn1->setText("Start");
     BitBtn1->setFont(captionFont);
     UseCaptionColour(BitBtn1);
-    BitBtn1->setIcon(
-        ButtonGlyph({QImage(":/artwork/start-glyph.png"), QImage(":/artwork/start-glyph@2x.png")}));
+    BitBtn1->setIcon(ButtonGlyph({ArtworkImage(QStringLiteral("start-glyph.png")),
+                                  ArtworkImage(QStringLiteral("start-glyph@2x.png"))}));
     BitBtn1->setIconSize(QSize(GlyphSide, GlyphSide));
     BitBtn1->setDefault(true);
     BitBtn1->installEventFilter(this);
