@@ -1,0 +1,48 @@
+// The window as a native Wayland client, under a headless compositor: it shows at its fixed
+// size, calculates, shows its page, and closes. The headless compositor has no keyboard or
+// pointer: the test sets the address and clicks Start itself.
+#include "PageServer.h"
+#include "ui/Application.h"
+#include "ui/BrowserPane.h"
+#include "ui/IpAddress.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QtTest>
+
+class WaylandSmokeTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windowShowsCalculatesAndCloses();
+};
+
+void WaylandSmokeTest::windowShowsCalculatesAndCloses() {
+    QCOMPARE(QGuiApplication::platformName(), "wayland");
+    TPageServer server;
+    QPointer<TfmIpaddress> window = new TfmIpaddress(server.Url("/show.php"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->size(), QSize(815, 483));
+
+    window->IpaddressEdit->setText("192.168.1.10");
+    window->BitBtn1->click();
+    QCOMPARE(window->ListView->model()->rowCount(), 9);
+
+    QTRY_VERIFY_WITH_TIMEOUT(window->WebBrowser->View(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.CountOf("GET /show.php"), 1, 10000);
+
+    QVERIFY(window->close());
+    QTRY_VERIFY(window.isNull());
+}
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    WaylandSmokeTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "WaylandSmokeTest.moc"
