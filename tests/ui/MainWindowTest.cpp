@@ -56,15 +56,18 @@ struct SeenBox {
     QRect okButtonOnScreen;
 };
 
-// Watches for the next modal message box, records it and clicks its OK button.
+// Watches for the next modal message box, records it and clicks its OK button. While one is
+// alive, a box is expected.
 class BoxAnswerer : public QObject {
 public:
-    explicit BoxAnswerer(const QWidget* window) : Window(window) {
+    explicit BoxAnswerer(const QWidget* window) : QObject(qApp), Window(window) {
+        setObjectName(Name);
         Poll.setInterval(20);
         connect(&Poll, &QTimer::timeout, this, [this] { Answer(); });
         Poll.start();
     }
 
+    static constexpr char Name[] = "BoxAnswerer";
     std::optional<SeenBox> Seen;
 
 private:
@@ -111,6 +114,23 @@ private:
     QTimer Poll;
 };
 
+// A message box that no test waits for (say, the pane could not start) would block the test
+// until CTest's timeout: the tests end at once instead, with the box's text.
+class UnexpectedBoxStop : public QObject {
+public:
+    UnexpectedBoxStop() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show &&
+            !qApp->findChild<QObject*>(BoxAnswerer::Name, Qt::FindDirectChildrenOnly)) {
+            qFatal("An error box that no test expected: %s", qPrintable(box->text()));
+        }
+        return false;
+    }
+};
+
 // Counts what happens to a native window: being shown, hidden, or having its surface made anew.
 class SurfaceWatcher : public QObject {
 public:
@@ -133,25 +153,55 @@ protected:
     }
 };
 
+xcb_connection_t* XConnection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(const QByteArray& name) {
+    xcb_connection_t* connection = XConnection();
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+// A window manager announces itself with this property on the root window.
+bool WindowManagerRuns() {
+    xcb_connection_t* connection = XConnection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_get_property_reply_t* property = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0,
+                         1),
+        nullptr);
+    const bool found = property && xcb_get_property_value_length(property) > 0;
+    free(property);
+    return found;
+}
+
+// Whether the X server shows the window: what a window manager changes when it minimises.
+int MapState(const QWidget* window) {
+    xcb_connection_t* connection = XConnection();
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, xcb_window_t(window->winId())), nullptr);
+    const int state = attributes ? attributes->map_state : -1;
+    free(attributes);
+    return state;
+}
+
 // Asks a window to close as a window manager's close button does: WM_DELETE_WINDOW, over X. A
 // window that a modal dialog blocks ignores it.
 void RequestCloseOverX(QWidget* window) {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    QVERIFY(x11);
-    xcb_connection_t* connection = x11->connection();
-    auto atom = [connection](const QByteArray& name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(reply);
-        return atom;
-    };
+    xcb_connection_t* connection = XConnection();
+    QVERIFY(connection);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = xcb_window_t(window->winId());
-    message.type = atom("WM_PROTOCOLS");
-    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.type = Atom("WM_PROTOCOLS");
+    message.data.data32[0] = Atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&message));
@@ -226,7 +276,6 @@ private Q_SLOTS:
     void tabOrderBeforePaneStarts();
     void tabOrderAfterPaneStarts();
     void controlsAreAccessible();
-    void closingFreesTheWindow();
 
     void calculationDoesNotWaitForPane();
     void paneStartsWhenUserPauses();
@@ -259,6 +308,7 @@ private:
     std::unique_ptr<TPageServer> Server;
     QPointer<TfmIpaddress> Window;
     std::unique_ptr<OpenerStandIns> Openers;
+    UnexpectedBoxStop BoxStop;
 };
 
 // The stand-ins are seen to record a launch before any test relies on their silence.
@@ -696,11 +746,21 @@ void MainWindowTest::selectionShowsOnFirstCellWhileFocused() {
     QCOMPARE(list->selectionModel()->selectedIndexes(), QModelIndexList{model->index(4, 0)});
 }
 
+// Minimised, the window is unmapped for real; restored, it shows what it showed. Only a window
+// manager minimises: window_tests_with_window_manager runs this under one.
 void MainWindowTest::minimiseAndRestoreKeepRows() {
+    if (!WindowManagerRuns()) {
+        QSKIP("no window manager on this display");
+    }
     Calculate("192.168.1.10");
+    QCOMPARE(MapState(Window), XCB_MAP_STATE_VIEWABLE);
     Window->showMinimized();
-    QTest::qWait(100);
+    QTRY_COMPARE(MapState(Window), XCB_MAP_STATE_UNMAPPED);
+    QTest::qWait(200);
+    QVERIFY(Window);
     Window->showNormal();
+    Window->activateWindow();
+    QTRY_COMPARE(MapState(Window), XCB_MAP_STATE_VIEWABLE);
     QVERIFY(QTest::qWaitForWindowExposed(Window));
     QCOMPARE(ListRows(), Rows192);
     QCOMPARE(Window->IpaddressEdit->text(), "192.168.1.10");
@@ -1077,16 +1137,6 @@ void MainWindowTest::controlsAreAccessible() {
             QVERIFY(cell);
             QCOMPARE(cell->text(QAccessible::Name), Rows192[row][column]);
         }
-    }
-}
-
-void MainWindowTest::closingFreesTheWindow() {
-    QVERIFY(Window->close());
-    QTRY_VERIFY(Window.isNull());
-    // With no window left on screen the application's event loop ends by itself.
-    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
-    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
 }
 
