@@ -6,6 +6,7 @@
 #include "ui/ErrorBoxText.h"
 #include "ui/LayoutScale.h"
 
+#include <QPainter>
 #include <QtTest>
 
 class RulesTest : public QObject {
@@ -110,36 +111,51 @@ void RulesTest::lengthsScaleWithDigitHeight() {
     QCOMPARE(ScaleLength(design, digitHeight), scaled);
 }
 
-// The background is the strip's bottom-left colour; the top-left pixel here is part of the
-// picture and stays as drawn.
+// The background is the strip's bottom-left colour. Every other corner of each half has a colour
+// of its own, part of the picture, and stays as drawn: a glyph keyed on any other corner fails.
+// The disabled glyph is the strip's second half, drawn darker here.
 void RulesTest::glyphBackgroundIsTransparent() {
     const QColor background(128, 128, 0);
+    const QList<QPair<QPoint, QColor>> drawn = {{QPoint(0, 0), QColor(200, 0, 0)},
+                                                {QPoint(17, 0), QColor(0, 0, 200)},
+                                                {QPoint(17, 17), QColor(200, 200, 0)},
+                                                {QPoint(5, 5), QColor(0, 160, 0)}};
+    // A detail that only the strip drawn for density 2 has: one of its own pixels.
+    const QPoint fineDetail(11, 11);
+    const QColor fine(0, 200, 200);
     auto strip = [&](int density) {
         QImage image(36 * density, 18 * density, QImage::Format_RGB32);
         image.fill(background);
-        image.setPixel(0, 0, qRgb(200, 0, 0));
-        image.setPixel(5 * density, 5 * density, qRgb(0, 160, 0));
-        image.setPixel(18 * density + 5 * density, 5 * density, qRgb(128, 128, 128));
+        QPainter painter(&image);
+        const QSize pixel(density, density);
+        for (const auto& [at, colour] : drawn) {
+            painter.fillRect(QRect(at * density, pixel), colour);
+            painter.fillRect(QRect((at + QPoint(18, 0)) * density, pixel), colour.darker());
+        }
+        if (density == 2) {
+            painter.fillRect(QRect(fineDetail, QSize(1, 1)), fine);
+        }
         return image;
     };
     const QIcon glyph = ButtonGlyph({strip(1), strip(2)});
 
-    const QImage normal = glyph.pixmap(QSize(18, 18), 1.0, QIcon::Normal).toImage();
-    const QImage disabled = glyph.pixmap(QSize(18, 18), 1.0, QIcon::Disabled).toImage();
-    QCOMPARE(normal.size(), QSize(18, 18));
-    QCOMPARE(qAlpha(normal.pixel(0, 17)), 0);
-    QCOMPARE(qAlpha(normal.pixel(17, 0)), 0);
-    QCOMPARE(QColor(normal.pixel(0, 0)), QColor(200, 0, 0));
-    QCOMPARE(QColor(normal.pixel(5, 5)), QColor(0, 160, 0));
-    QCOMPARE(qAlpha(disabled.pixel(0, 17)), 0);
-    QCOMPARE(QColor(disabled.pixel(5, 5)), QColor(128, 128, 128));
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+        for (const qreal density : {1.0, 2.0}) {
+            const QImage shown = glyph.pixmap(QSize(18, 18), density, mode).toImage();
+            QCOMPARE(shown.size(), QSize(18, 18) * density);
+            auto at = [&](QPoint designPixel) { return shown.pixel(designPixel * density); };
+            QCOMPARE(qAlpha(at(QPoint(0, 17))), 0);
+            QCOMPARE(qAlpha(at(QPoint(9, 9))), 0);
+            for (const auto& [designPixel, colour] : drawn) {
+                QCOMPARE(QColor(at(designPixel)), mode == QIcon::Normal ? colour : colour.darker());
+            }
+        }
+    }
 
     // On a screen of density 2 the glyph is the strip drawn at twice the size, not a blow-up.
     const QPixmap sharp = glyph.pixmap(QSize(18, 18), 2.0, QIcon::Normal);
-    QCOMPARE(sharp.size(), QSize(36, 36));
     QCOMPARE(sharp.devicePixelRatio(), 2.0);
-    QCOMPARE(QColor(sharp.toImage().pixel(10, 10)), QColor(0, 160, 0));
-    QCOMPARE(qAlpha(sharp.toImage().pixel(5, 5)), 0);
+    QCOMPARE(QColor(sharp.toImage().pixel(fineDetail)), fine);
 }
 
 void RulesTest::captionsReadOnEveryBackground_data() {
