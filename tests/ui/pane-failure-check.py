@@ -1,7 +1,7 @@
 """Checks the running calculator after its browser pane has failed to start: one error box
-says why, in the words given; once it is answered no other box follows, the window goes on
+says why, in exactly the words given; once it is answered no other box follows, the window goes on
 calculating, and no browser engine process was started.
-    pane-failure-check.py PROGRAM_NAME exact|prefix MESSAGE"""
+    pane-failure-check.py PROGRAM_NAME MESSAGE"""
 
 import subprocess
 import sys
@@ -13,23 +13,15 @@ from atspi_window import (TITLE, application, box_text, check_calculation, error
                           first, ok_button, result_table, wait_for, window_id)
 
 
-def matches(text, how, expected):
-    if text is None:
-        return False
-    if how == "exact":
-        return text == expected
-    return text.startswith(expected) and text.endswith(".")
-
-
 def main():
-    program_name, how, expected = sys.argv[1:4]
+    program_name, expected = sys.argv[1:3]
     app = wait_for("application on the accessibility bus", lambda: application(program_name))
     window = wait_for("window named " + TITLE, lambda: first(app, pyatspi.ROLE_FRAME, TITLE))
 
     boxes = wait_for("error box", lambda: error_boxes(app) or None)
     text = box_text(boxes[0])
-    if len(boxes) != 1 or not matches(text, how, expected):
-        fail(f"error boxes read {[box_text(b) for b in boxes]}, expected ({how}) {expected!r}")
+    if len(boxes) != 1 or text != expected:
+        fail(f"error boxes read {[box_text(b) for b in boxes]}, expected {expected!r}")
     wait_for("OK button", lambda: ok_button(app), 10).queryAction().doAction(0)
     wait_for("error box to close", lambda: None if error_boxes(app) else True, 10)
 
