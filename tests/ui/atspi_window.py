@@ -131,6 +131,12 @@ def is_focused(node):
         return False
 
 
+def engine_processes(app):
+    """The processes the program started: its browser engine's, once its pane has started."""
+    return subprocess.run(["pgrep", "-P", str(app.get_process_id())], capture_output=True,
+                          text=True).stdout.split()
+
+
 def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], check=True, capture_output=True,
                           text=True).stdout.split()

@@ -3,14 +3,13 @@ says why, in exactly the words given; once it is answered no other box follows, 
 calculating, and no browser engine process was started.
     pane-failure-check.py PROGRAM_NAME MESSAGE"""
 
-import subprocess
 import sys
 import time
 
 import pyatspi
 
-from atspi_window import (TITLE, application, box_text, check_calculation, error_boxes, fail,
-                          first, ok_button, result_table, wait_for, window_id)
+from atspi_window import (TITLE, application, box_text, check_calculation, engine_processes,
+                          error_boxes, fail, first, ok_button, result_table, wait_for, window_id)
 
 
 def main():
@@ -29,8 +28,7 @@ def main():
     time.sleep(1)
     if error_boxes(app):
         fail(f"another box appeared: {[box_text(b) for b in error_boxes(app)]}")
-    children = subprocess.run(["pgrep", "-P", str(app.get_process_id())], capture_output=True,
-                              text=True).stdout.split()
+    children = engine_processes(app)
     if children:
         fail(f"the program started processes {children}")
     print(f"PASS: {text}")

@@ -1,6 +1,7 @@
 """Reads the running calculator the way a screen reader does, over AT-SPI: the window, the
 address box's name, the button, the banner's and the list's names, the list's column headers and
-cells, the note read out after a calculation, and an error box. Drives the window with xdotool.
+cells, the note read out after a calculation, and an error box. The window is read as it is once
+its browser pane has started, with no error box up. Drives the window with xdotool.
 Exits non-zero with a message on the first thing that is missing."""
 
 import sys
@@ -9,8 +10,8 @@ import time
 import pyatspi
 
 from atspi_window import (TITLE, SpokenNotes, application, box_text, calculate,
-                          check_calculation, error_boxes, fail, first, is_focused, result_table,
-                          wait_for, window_id)
+                          check_calculation, engine_processes, error_boxes, fail, first,
+                          is_focused, result_table, wait_for, window_id)
 
 CAPTIONS = ["IP Qty.", "Start IP", "End IP", "Subnet Mask", "Brocase IP"]
 NOTE = "9 subnets for 192.168.1.10"
@@ -20,6 +21,10 @@ def main():
     program_name = sys.argv[1]
     app = wait_for("application on the accessibility bus", lambda: application(program_name))
     window = wait_for("window named " + TITLE, lambda: first(app, pyatspi.ROLE_FRAME, TITLE))
+    wait_for("browser engine's processes", lambda: engine_processes(app) or None)
+    time.sleep(1)
+    if error_boxes(app):
+        fail(f"an error box is up: {[box_text(b) for b in error_boxes(app)]}")
 
     box = first(window, pyatspi.ROLE_TEXT)
     if box is None or box.name != "IP Address:":
