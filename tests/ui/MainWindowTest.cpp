@@ -281,6 +281,7 @@ private Q_SLOTS:
     void paneStartsWhenUserPauses();
     void windowIsNotRecreatedWhenPaneStarts();
     void startPageIsRequestedOnce();
+    void unreachableStartPageIsAskedForOnce();
 
     void pageGetsTabAndEnterFirst();
     void pageDialogsNeitherShowNorBlock();
@@ -293,7 +294,8 @@ private:
     void OpenWindow(std::unique_ptr<TPageServer> server);
     void WaitForPane();
     void WaitForPage();
-    void ClickOnScreen(QPoint point);
+    void ClickOnScreen(QPoint point, int button = 1);
+    QStringList OtherVisibleWindows() const;
     void PressOnScreen(const QString& key);
     void CheckTabCycle();
     void TypeAddress(const QString& address);
@@ -361,12 +363,24 @@ void MainWindowTest::WaitForPage() {
         Server->CountOf("GET /show.php") > 0 && !page->property("loading").toBool(), 10000);
 }
 
-void MainWindowTest::ClickOnScreen(QPoint point) {
+void MainWindowTest::ClickOnScreen(QPoint point, int button) {
     const QString window = QString::number(Window->winId());
-    QCOMPARE(
-        QProcess::execute("xdotool", {"mousemove", "--window", window, QString::number(point.x()),
-                                      QString::number(point.y()), "click", "1"}),
-        0);
+    QCOMPARE(QProcess::execute("xdotool",
+                               {"mousemove", "--window", window, QString::number(point.x()),
+                                QString::number(point.y()), "click", QString::number(button)}),
+             0);
+}
+
+// Titles of the native windows on screen besides the calculator's own.
+QStringList MainWindowTest::OtherVisibleWindows() const {
+    QStringList others;
+    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && window != Window->windowHandle()) {
+            others << QString::fromLatin1(window->metaObject()->className()) + u' ' +
+                          window->objectName();
+        }
+    }
+    return others;
 }
 
 void MainWindowTest::PressOnScreen(const QString& key) {
@@ -688,8 +702,15 @@ void MainWindowTest::firstCellOnlyIsEditableAndSelectable() {
         QVERIFY(!(model->flags(model->index(2, column)) & Qt::ItemIsSelectable));
     }
 
-    // Clicking a row selects its first cell only, one row at a time.
+    // A click on any other cell of a row selects nothing; one on the first cell selects that
+    // cell only, one row at a time.
     QTreeView* list = Window->ListView;
+    for (int column = 1; column < model->columnCount(); ++column) {
+        const QRect cell = list->visualRect(model->index(3, column));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY2(list->selectionModel()->selectedIndexes().isEmpty(),
+                 qPrintable(QString::number(column)));
+    }
     for (const int row : {2, 5}) {
         const QRect cell = list->visualRect(model->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
@@ -697,6 +718,14 @@ void MainWindowTest::firstCellOnlyIsEditableAndSelectable() {
     const QModelIndexList selected = list->selectionModel()->selectedIndexes();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.front(), model->index(5, 0));
+
+    // A printable key starts no edit: the list keeps the focus, the cell its text.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_X);
+    QTest::qWait(50);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QVERIFY(!list->findChild<QLineEdit*>());
+    QCOMPARE(model->index(5, 0).data().toString(), "32");
 
     // F2 edits the first cell in place; the edit changes only what the row shows.
     QTest::keyClick(list, Qt::Key_F2);
@@ -930,18 +959,21 @@ void MainWindowTest::pageGetsTabAndEnterFirst() {
 }
 
 // A page that keeps calling alert(), confirm() and prompt() shows nothing, and neither stops
-// Enter from calculating nor the window from closing at once.
+// Enter from calculating nor the window from closing at once. Each question is refused: confirm()
+// gets false, prompt() null, not the default answer the page offers.
 void MainWindowTest::pageDialogsNeitherShowNorBlock() {
     OpenWindow(std::make_unique<TPageServer>(
         "<html><body><script>"
         "let answers = 0;"
-        "setInterval(() => { alert('a'); confirm('c'); prompt('p'); document.title = ++answers; },"
-        " 20);"
+        "setInterval(() => { alert('a'); const c = confirm('c'); const p = prompt('p', 'yes');"
+        " document.title = ++answers + ' ' + c + ' ' + p; }, 20);"
         "window.onbeforeunload = e => { e.preventDefault(); e.returnValue = 'stay'; };"
         "</script></body></html>"));
     WaitForPage();
     QWidget* view = Window->WebBrowser->View();
-    QTRY_VERIFY_WITH_TIMEOUT(view->property("title").toString().toInt() > 5, 10000);
+    auto answers = [view] { return view->property("title").toString().split(' '); };
+    QTRY_VERIFY_WITH_TIMEOUT(answers().front().toInt() > 5, 10000);
+    QCOMPARE(answers().mid(1), QStringList({"false", "null"}));
     QVERIFY(!QApplication::activeModalWidget());
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget* widget : windows) {
@@ -988,45 +1020,51 @@ void MainWindowTest::CheckWindowWorksAndCloses() {
     QTRY_VERIFY_WITH_TIMEOUT(Window.isNull(), 2000);
 }
 
-// Each page acts on a click in the pane, or on a key while the focus passes through it, and
-// titles itself "acted" first. Whatever it tried, nothing was launched, the clipboard is the
-// user's still, and the window takes keys, calculates and closes.
+// Each page acts on a click in the pane, a right-click, or a key while the focus passes through
+// it, and titles itself "acted" first. Whatever it tried, nothing was launched, no other window
+// or menu shows, the clipboard is the user's still, and the window takes keys, calculates and
+// closes.
 void MainWindowTest::pageActsAndWindowStillWorks_data() {
     QTest::addColumn<QByteArray>("page");
-    QTest::addColumn<bool>("onKey");
+    QTest::addColumn<QString>("how");
     const QByteArray cover = "position:fixed;inset:0;width:100%;height:100%;border:0;margin:0;";
     QTest::newRow("colour picker on a click")
         << "<input type=color id=c style='" + cover +
                "opacity:0'><script>"
                "c.onclick = () => { document.title = 'acted'; };</script>"
-        << false;
+        << "click";
     QTest::newRow("colour picker on a key")
         << QByteArray("<input type=color id=c><script>"
                       "document.onkeydown = () => { document.title = 'acted'; c.click(); };"
                       "</script>")
-        << true;
+        << "key";
     QTest::newRow("mail link")
         << "<div id=d style='" + cover +
                "'></div><script>d.onclick = () => {"
                "document.title = 'acted'; location.href = 'mailto:someone@example.invalid'; };"
                "</script>"
-        << false;
+        << "click";
     QTest::newRow("unknown scheme from a sub-frame")
         << "<iframe style='" + cover +
                "' srcdoc=\"<body style='height:100vh' onclick="
                "'parent.document.title = &quot;acted&quot;; top.location = &quot;ssh://example."
                "invalid&quot;;'></body>\"></iframe>"
-        << false;
+        << "click";
     QTest::newRow("copy on a click")
         << "<textarea id=t>written by the page</textarea><div id=d style='" + cover +
                "'></div><script>d.onclick = () => { document.title = 'acted'; t.select();"
                "document.execCommand('copy'); };</script>"
-        << false;
+        << "click";
+    QTest::newRow("context menu on a right-click")
+        << "<div style='" + cover +
+               "'>text to copy</div><script>"
+               "document.oncontextmenu = () => { document.title = 'acted'; };</script>"
+        << "right-click";
 }
 
 void MainWindowTest::pageActsAndWindowStillWorks() {
     QFETCH(QByteArray, page);
-    QFETCH(bool, onKey);
+    QFETCH(QString, how);
     OpenWindow(std::make_unique<TPageServer>("<html><body>" + page + "</body></html>"));
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText("the user's own", QClipboard::Clipboard);
@@ -1036,11 +1074,11 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
 
     // The page may drop clicks and keys that come before its first frame.
     for (int attempt = 0; attempt < 10; ++attempt) {
-        if (onKey) {
+        if (how == "key") {
             EnterPaneByTab();
             PressOnScreen("Tab");
         } else {
-            ClickOnScreen(PaneCentre());
+            ClickOnScreen(PaneCentre(), how == "click" ? 1 : 3);
         }
         if (QTest::qWaitFor(acted, 1000)) {
             break;
@@ -1050,6 +1088,8 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     QTest::qWait(500);
 
     QCOMPARE(Openers->Launched(), QString());
+    QCOMPARE(OtherVisibleWindows(), QStringList());
+    QVERIFY(!QApplication::activePopupWidget());
     QCOMPARE(clipboard->text(QClipboard::Clipboard), "the user's own");
     CheckWindowWorksAndCloses();
 }
@@ -1185,6 +1225,34 @@ void MainWindowTest::startPageIsRequestedOnce() {
     QTest::qWait(300);
     QCOMPARE(Server->CountOf("GET /show.php"), 1);
     QCOMPARE(Window->WebBrowser->View()->property("url").toUrl(), Server->Url("/show.php"));
+}
+
+// A start page that cannot be had is asked for once: the pane shows the engine's own error page,
+// and nothing more is asked for or reported.
+void MainWindowTest::unreachableStartPageIsAskedForOnce() {
+    auto server = std::make_unique<TPageServer>();
+    server->HangUp();
+    OpenWindow(std::move(server));
+    WaitForPane();
+    QWidget* view = Window->WebBrowser->View();
+    QSignalSpy finished(view, SIGNAL(loadFinished(bool)));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
+    QCOMPARE(finished.front().front().toBool(), false);
+    QTest::qWait(3000);
+    QCOMPARE(Server->RequestLines(), QList<QByteArray>{"GET /show.php"});
+
+    // The error page says so in words and pictures: more than the one colour of an empty page.
+    const QImage shown = view->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < shown.height(); y += 2) {
+        for (int x = 0; x < shown.width(); x += 2) {
+            colours.insert(shown.pixel(x, y));
+        }
+    }
+    QVERIFY2(colours.size() > 4, qPrintable(QString::number(colours.size())));
+    QCOMPARE(view->property("url").toUrl(), Server->Url("/show.php"));
+    Calculate("192.168.1.10");
+    QCOMPARE(ListRows(), Rows192);
 }
 
 int main(int argc, char** argv) {

@@ -36,6 +36,10 @@ void TPageServer::Read(QTcpSocket* socket) {
     const QList<QByteArray> words = head.left(head.indexOf("\r\n")).split(' ');
     Requests.append(words.mid(0, 2).join(' '));
     head.clear();
+    if (HangsUp) {
+        socket->disconnectFromHost();
+        return;
+    }
     socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + ContentType + "\r\nContent-Length: " +
                   QByteArray::number(Page.size()) + "\r\nConnection: close\r\n\r\n" + Page);
     socket->disconnectFromHost();

@@ -10,13 +10,17 @@
 class QTcpSocket;
 
 // A tiny web server on 127.0.0.1 for the browser pane: answers every request with one fixed
-// page and remembers each request line, such as "GET /show.php".
+// page, or hangs up without an answer, and remembers each request line, such as
+// "GET /show.php".
 class TPageServer : public QObject {
     Q_OBJECT
 
 public:
     explicit TPageServer(QByteArray page = "<html><body></body></html>",
                          QByteArray contentType = "text/html");
+
+    // From now on, every request gets the connection closed on it and no answer.
+    void HangUp() { HangsUp = true; }
 
     QUrl Url(const QString& path) const;
     int CountOf(const QByteArray& requestLine) const;
@@ -27,6 +31,7 @@ private:
 
     QByteArray Page;
     QByteArray ContentType;
+    bool HangsUp = false;
     QHash<QTcpSocket*, QByteArray> Pending;
     QList<QByteArray> Requests;
     // Last, so that it goes first: the sockets it deletes report their disconnection to the
