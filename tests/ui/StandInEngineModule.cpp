@@ -1,0 +1,26 @@
+// Stands in for the browser engine's module where Qt WebEngine cannot be loaded, as in the
+// sanitizer build: the window gets an empty widget as its page, in the steps the engine takes.
+#include "ui/BrowserEngine.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+class TStandInEngineModule : public QObject, public IBrowserEngine {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID IBrowserEngine_iid)
+    Q_INTERFACES(IBrowserEngine)
+
+public:
+    QString StartProblem() const override { return {}; }
+
+    QWidget* OpenPage(const QUrl&, QWidget* parent) override {
+        auto* view = new QWidget(parent);
+        view->setFocusPolicy(Qt::StrongFocus);
+        view->hide();
+        QTimer::singleShot(BrowserStartStepPause, view, &QWidget::show);
+        return view;
+    }
+};
+
+#include "StandInEngineModule.moc"
