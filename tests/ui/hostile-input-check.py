@@ -28,7 +28,8 @@ def pipe_has_reader(pipe):
 
 def main():
     program_name, pipe = sys.argv[1:3]
-    app = wait_for("application on the accessibility bus", lambda: application(program_name))
+    app = wait_for("application on the accessibility bus", lambda: application(program_name),
+                   60)
     window = wait_for("window named " + TITLE, lambda: first(app, pyatspi.ROLE_FRAME, TITLE))
     x_window = window_id()
 

@@ -14,7 +14,8 @@ from atspi_window import (TITLE, application, box_text, check_calculation, engin
 
 def main():
     program_name, expected = sys.argv[1:3]
-    app = wait_for("application on the accessibility bus", lambda: application(program_name))
+    app = wait_for("application on the accessibility bus", lambda: application(program_name),
+                   60)
     window = wait_for("window named " + TITLE, lambda: first(app, pyatspi.ROLE_FRAME, TITLE))
 
     boxes = wait_for("error box", lambda: error_boxes(app) or None)

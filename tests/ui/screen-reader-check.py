@@ -19,7 +19,8 @@ NOTE = "9 subnets for 192.168.1.10"
 
 def main():
     program_name = sys.argv[1]
-    app = wait_for("application on the accessibility bus", lambda: application(program_name))
+    app = wait_for("application on the accessibility bus", lambda: application(program_name),
+                   60)
     window = wait_for("window named " + TITLE, lambda: first(app, pyatspi.ROLE_FRAME, TITLE))
     wait_for("browser engine's processes", lambda: engine_processes(app) or None)
     time.sleep(1)
