@@ -15,9 +15,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == View && event->type() == QEvent::ChildAdded) {
-            // Still being made: it is looked at when it is polished, just before it shows.
+            // Still being made: it is looked at when it is polished, and again as it shows, before
+            // it reaches the screen. The engine's pop-ups (a drop-down list, a date picker)
+            // become windows only after they were polished.
             static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
-        } else if (event->type() == QEvent::Polish) {
+        } else if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
             Refuse(qobject_cast<QWidget*>(watched));
         }
         return false;

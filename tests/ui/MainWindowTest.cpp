@@ -1055,6 +1055,16 @@ void MainWindowTest::pageActsAndWindowStillWorks_data() {
                "'></div><script>d.onclick = () => { document.title = 'acted'; t.select();"
                "document.execCommand('copy'); };</script>"
         << "click";
+    QTest::newRow("drop-down list on a click")
+        << "<select id=s style='" + cover +
+               "'><option>one<option>two<option>three<option>four</select><script>"
+               "s.onmousedown = () => { document.title = 'acted'; };</script>"
+        << "click";
+    QTest::newRow("date picker on a click")
+        << "<input type=date id=d style='" + cover +
+               "'><script>d.onclick = () => { document.title = 'acted'; d.showPicker(); };"
+               "</script>"
+        << "click";
     QTest::newRow("context menu on a right-click")
         << "<div style='" + cover +
                "'>text to copy</div><script>"
