@@ -24,10 +24,13 @@ void KeepLinksAndClipboardInPane(QWebEngineSettings* settings) {
 }
 
 // A click also lets a script copy or cut onto the user's clipboard with execCommand, whatever
-// the settings say. Every frame gets an execCommand that refuses those two, fixed in place before
-// any script of the page's own runs.
-constexpr char RefuseCopyAndCut[] = R"(
+// the settings say; and a drag out of the page hands its text or pictures to the window and the
+// desktop, a picture through a temporary file. Every frame gets an execCommand that refuses copy
+// and cut, and a listener that cancels every drag before the page's own see it; both are in
+// place before any script of the page's own runs.
+constexpr char KeepDataInPage[] = R"(
 (() => {
+    addEventListener('dragstart', event => event.preventDefault(), true);
     const run = Document.prototype.execCommand;
     Object.defineProperty(Document.prototype, 'execCommand', {
         value: function (command, ...rest) {
@@ -40,10 +43,10 @@ constexpr char RefuseCopyAndCut[] = R"(
 })();
 )";
 
-QWebEngineScript CopyAndCutRefusal() {
+QWebEngineScript DataKeeper() {
     QWebEngineScript script;
-    script.setName(QStringLiteral("refuse-copy-and-cut"));
-    script.setSourceCode(QString::fromLatin1(RefuseCopyAndCut));
+    script.setName(QStringLiteral("keep-data-in-page"));
+    script.setSourceCode(QString::fromLatin1(KeepDataInPage));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(true);
@@ -58,7 +61,7 @@ TStartPage::TStartPage(QWebEngineProfile* profile, QObject* parent)
     : QWebEnginePage(profile, parent) {
     profile->setParent(this);
     KeepLinksAndClipboardInPane(settings());
-    scripts().insert(CopyAndCutRefusal());
+    scripts().insert(DataKeeper());
     DenyEveryPermission();
     connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
             [](QWebEngineFileSystemAccessRequest request) { request.reject(); });

@@ -8,6 +8,7 @@
 #include "ui/BrowserPane.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/CaptionColour.h"
+#include "ui/DropsFromPane.h"
 #include "ui/FocusEscapeKeys.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/IdleStart.h"
@@ -243,6 +244,7 @@ void TfmIpaddress::SetUpAddressControls() {
     BitBtn1->setIconSize(QSize(GlyphSide, GlyphSide));
     BitBtn1->setDefault(true);
     BitBtn1->installEventFilter(this);
+    RefuseDropsFrom(WebBrowser, IpaddressEdit);
     Place(BitBtn1, 584, 36, 75, 25);
     connect(BitBtn1, &QPushButton::clicked, this,
             [this] { RunHandler([this] { BitBtn1Click(); }); });

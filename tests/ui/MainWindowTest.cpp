@@ -5,6 +5,7 @@
 #include "ui/IpAddress.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QHeaderView>
@@ -208,6 +209,16 @@ void RequestCloseOverX(QWidget* window) {
     xcb_flush(connection);
 }
 
+// A picture for a page to show, as a data: address.
+QByteArray PictureDataUrl() {
+    QImage picture(400, 100, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    picture.save(&png, "PNG");
+    return "data:image/png;base64," + png.data().toBase64();
+}
+
 // Stand-ins for the desktop's URL and mail openers, first on PATH: each records being called.
 class OpenerStandIns {
 public:
@@ -304,17 +315,24 @@ private:
     Rows ListRows() const;
 
     QPoint PaneCentre() const;
+    void DragToAddressBox();
+    QStringList TemporaryFolderEntries() const;
     void EnterPaneByTab();
     void CheckWindowWorksAndCloses();
 
     std::unique_ptr<TPageServer> Server;
     QPointer<TfmIpaddress> Window;
+    QTemporaryDir TemporaryFolder;
     std::unique_ptr<OpenerStandIns> Openers;
     UnexpectedBoxStop BoxStop;
 };
 
 // The stand-ins are seen to record a launch before any test relies on their silence.
 void MainWindowTest::initTestCase() {
+    // A temporary folder of the tests' own, where nothing else writes.
+    QVERIFY(TemporaryFolder.isValid());
+    qputenv("TMPDIR", TemporaryFolder.path().toLocal8Bit());
+    QCOMPARE(QDir::tempPath(), TemporaryFolder.path());
     Openers = std::make_unique<OpenerStandIns>();
     QVERIFY(QDesktopServices::openUrl(QUrl("mailto:probe@example.invalid")));
     QTRY_VERIFY(Openers->Launched().contains("probe@example.invalid"));
@@ -990,6 +1008,50 @@ void MainWindowTest::pageDialogsNeitherShowNorBlock() {
     QVERIFY(closing.elapsed() < 5000);
 }
 
+// Presses in the middle of the pane, moves to the address box in steps, as a hand does, and lets
+// go there. A drag runs an event loop of its own until the button is let go, so the hand is one
+// xdotool run that goes on by itself. Nothing may appear in the temporary folder meanwhile.
+void MainWindowTest::DragToAddressBox() {
+    const QString window = QString::number(Window->winId());
+    auto moveTo = [&window](QPoint point) {
+        return QStringList{"mousemove", "--window", window, QString::number(point.x()),
+                           QString::number(point.y())};
+    };
+    const QPoint from = PaneCentre();
+    const QPoint to = Window->IpaddressEdit->geometry().center();
+    QStringList hand = moveTo(from) + QStringList{"mousedown", "1"};
+    for (int step = 1; step <= 10; ++step) {
+        hand += moveTo(from + (to - from) * step / 10) + QStringList{"sleep", "0.05"};
+    }
+    // A drag that starts late still sees the pointer move over the address box.
+    for (const QPoint nudge : {QPoint(3, 0), QPoint(0, 0), QPoint(-3, 0), QPoint(0, 0)}) {
+        hand += QStringList{"sleep", "0.3"} + moveTo(to + nudge);
+    }
+    hand += QStringList{"sleep", "0.5", "mouseup", "1"};
+
+    const QStringList before = TemporaryFolderEntries();
+    QStringList appeared;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (const QString& entry : TemporaryFolderEntries()) {
+            if (!before.contains(entry) && !appeared.contains(entry)) {
+                appeared << entry;
+            }
+        }
+    });
+    watch.start(20);
+    QProcess xdotool;
+    xdotool.start("xdotool", hand);
+    QVERIFY(xdotool.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(xdotool.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(xdotool.exitCode(), 0);
+    QCOMPARE(appeared, QStringList());
+}
+
+QStringList MainWindowTest::TemporaryFolderEntries() const {
+    return QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
 QPoint MainWindowTest::PaneCentre() const {
     return Window->WebBrowser->mapTo(Window, Window->WebBrowser->rect().center());
 }
@@ -1065,6 +1127,26 @@ void MainWindowTest::pageActsAndWindowStillWorks_data() {
                "'><script>d.onclick = () => { document.title = 'acted'; d.showPicker(); };"
                "</script>"
         << "click";
+    QTest::newRow("picture dragged to the address box")
+        << "<img id=i style='" + cover + "' src='" + PictureDataUrl() +
+               "'><script>document.addEventListener('dragstart', () => {"
+               "document.title = 'acted'; });</script>"
+        << "drag";
+    QTest::newRow("text dragged to the address box")
+        << "<p id=p style='" + cover +
+               "font-size:40px'>text of the page</p><script>"
+               "getSelection().selectAllChildren(p);"
+               "document.addEventListener('dragstart', () => { document.title = 'acted'; });"
+               "</script>"
+        << "drag";
+    QTest::newRow("text dragged from a frame without an address")
+        << "<iframe id=f style='" + cover +
+               "'></iframe><script>const page = f.contentDocument;"
+               "page.body.innerHTML = '<p style=\"font-size:40px\">text of the page</p>';"
+               "f.contentWindow.getSelection().selectAllChildren(page.body);"
+               "page.addEventListener('dragstart', () => { document.title = 'acted'; });"
+               "</script>"
+        << "drag";
     QTest::newRow("context menu on a right-click")
         << "<div style='" + cover +
                "'>text to copy</div><script>"
@@ -1087,6 +1169,8 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
         if (how == "key") {
             EnterPaneByTab();
             PressOnScreen("Tab");
+        } else if (how == "drag") {
+            DragToAddressBox();
         } else {
             ClickOnScreen(PaneCentre(), how == "click" ? 1 : 3);
         }
@@ -1098,6 +1182,7 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     QTest::qWait(500);
 
     QCOMPARE(Openers->Launched(), QString());
+    QCOMPARE(Window->IpaddressEdit->text(), QString());
     QCOMPARE(OtherVisibleWindows(), QStringList());
     QVERIFY(!QApplication::activePopupWidget());
     QCOMPARE(clipboard->text(QClipboard::Clipboard), "the user's own");
