@@ -1,5 +1,6 @@
 #include "pane/BrowserEngineModule.h"
 
+#include "pane/ClipboardGuard.h"
 #include "pane/NoDialogs.h"
 #include "pane/PrivateProfile.h"
 #include "pane/StartPage.h"
@@ -55,6 +56,7 @@ QWidget* TBrowserEngineModule::OpenPage(const QUrl& startPage, QWidget* parent) 
     // The view's menu offers to save, print and inspect the page: windows of their own.
     view->setContextMenuPolicy(Qt::NoContextMenu);
     RefuseDialogsOf(view);
+    GuardClipboardFrom(view);
     // Hidden until it has its page: a view shown without one makes a default page of its own.
     view->hide();
     QTimer::singleShot(BrowserStartStepPause, view, [view, startPage] {

@@ -298,6 +298,7 @@ private Q_SLOTS:
     void pageDialogsNeitherShowNorBlock();
     void pageActsAndWindowStillWorks_data();
     void pageActsAndWindowStillWorks();
+    void copyKeyCopiesFromThePage();
     void ctrlTabLeavesAPageThatKeepsTheKeyboard_data();
     void ctrlTabLeavesAPageThatKeepsTheKeyboard();
 
@@ -1117,6 +1118,14 @@ void MainWindowTest::pageActsAndWindowStillWorks_data() {
                "'></div><script>d.onclick = () => { document.title = 'acted'; t.select();"
                "document.execCommand('copy'); };</script>"
         << "click";
+    QTest::newRow("copy from a frame without an address")
+        << "<iframe id=f style='" + cover +
+               "'></iframe><script>const page = f.contentDocument;"
+               "page.body.innerHTML = '<p style=\"height:100vh\">written by the page</p>';"
+               "page.onclick = () => { document.title = 'acted';"
+               "f.contentWindow.getSelection().selectAllChildren(page.body);"
+               "page.execCommand('copy'); };</script>"
+        << "click";
     QTest::newRow("drop-down list on a click")
         << "<select id=s style='" + cover +
                "'><option>one<option>two<option>three<option>four</select><script>"
@@ -1160,6 +1169,7 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     OpenWindow(std::make_unique<TPageServer>("<html><body>" + page + "</body></html>"));
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText("the user's own", QClipboard::Clipboard);
+    clipboard->setText("the user's own selection", QClipboard::Selection);
     WaitForPage();
     QWidget* view = Window->WebBrowser->View();
     auto acted = [view] { return view->property("title").toString() == "acted"; };
@@ -1186,7 +1196,30 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     QCOMPARE(OtherVisibleWindows(), QStringList());
     QVERIFY(!QApplication::activePopupWidget());
     QCOMPARE(clipboard->text(QClipboard::Clipboard), "the user's own");
+    QCOMPARE(clipboard->text(QClipboard::Selection), "the user's own selection");
     CheckWindowWorksAndCloses();
+}
+
+// The user's own copy key, pressed in the page, copies what is selected there.
+void MainWindowTest::copyKeyCopiesFromThePage() {
+    OpenWindow(std::make_unique<TPageServer>(
+        "<html><body><p id=p style='font-size:40px'>chosen by the user</p><script>"
+        "document.onclick = () => { getSelection().selectAllChildren(p);"
+        "document.title = 'selected'; };</script></body></html>"));
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText("the user's own", QClipboard::Clipboard);
+    WaitForPage();
+    QWidget* view = Window->WebBrowser->View();
+    auto selected = [view] { return view->property("title").toString() == "selected"; };
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        ClickOnScreen(PaneCentre());
+        if (QTest::qWaitFor(selected, 1000)) {
+            break;
+        }
+    }
+    QVERIFY(selected());
+    PressOnScreen("ctrl+c");
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard->text(QClipboard::Clipboard), "chosen by the user", 5000);
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab get out of a page that keeps Tab and Escape for itself, or that
