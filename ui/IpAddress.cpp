@@ -163,7 +163,15 @@ void TfmIpaddress::SetUpWindow() {
     setFont(FormFont);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setFixedSize(Scaled(815), Scaled(483));
+    // A fixed size. A Wayland compositor may still maximize the window (the title bar Qt draws
+    // there offers it) or resize it, and ends a program whose window does not take the size it
+    // was given; there the window takes it, and goes straight back to its own.
+    const QSize size(Scaled(815), Scaled(483));
+    setMinimumSize(size);
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        setMaximumSize(size);
+    }
+    resize(size);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), frameGeometry().size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -347,6 +355,21 @@ bool TfmIpaddress::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TfmIpaddress::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        QTimer::singleShot(0, this, [this] { showNormal(); });
+    }
+    QWidget::changeEvent(event);
+}
+
+void TfmIpaddress::resizeEvent(QResizeEvent* event) {
+    if (size() != minimumSize() && windowState() == Qt::WindowNoState) {
+        QTimer::singleShot(0, this, [this] { resize(minimumSize()); });
+    }
+    QWidget::resizeEvent(event);
 }
 
 void TfmIpaddress::closeEvent(QCloseEvent* event) {
