@@ -1,5 +1,6 @@
 // The window driven as a user drives it: real key and mouse events, under Xvfb.
 #include "PageServer.h"
+#include "XWindow.h"
 #include "ui/Application.h"
 #include "ui/BrowserPane.h"
 #include "ui/IpAddress.h"
@@ -25,7 +26,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -153,61 +153,6 @@ protected:
         return false;
     }
 };
-
-xcb_connection_t* XConnection() {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(const QByteArray& name) {
-    xcb_connection_t* connection = XConnection();
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
-}
-
-// A window manager announces itself with this property on the root window.
-bool WindowManagerRuns() {
-    xcb_connection_t* connection = XConnection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_get_property_reply_t* property = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, root, Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0,
-                         1),
-        nullptr);
-    const bool found = property && xcb_get_property_value_length(property) > 0;
-    free(property);
-    return found;
-}
-
-// Whether the X server shows the window: what a window manager changes when it minimises.
-int MapState(const QWidget* window) {
-    xcb_connection_t* connection = XConnection();
-    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, xcb_window_t(window->winId())), nullptr);
-    const int state = attributes ? attributes->map_state : -1;
-    free(attributes);
-    return state;
-}
-
-// Asks a window to close as a window manager's close button does: WM_DELETE_WINDOW, over X. A
-// window that a modal dialog blocks ignores it.
-void RequestCloseOverX(QWidget* window) {
-    xcb_connection_t* connection = XConnection();
-    QVERIFY(connection);
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = xcb_window_t(window->winId());
-    message.type = Atom("WM_PROTOCOLS");
-    message.data.data32[0] = Atom("WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-}
 
 // A picture for a page to show, as a data: address.
 QByteArray PictureDataUrl() {
