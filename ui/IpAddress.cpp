@@ -16,6 +16,7 @@
 #include "ui/ListCellDelegate.h"
 #include "ui/NativeWindowWatch.h"
 #include "ui/SpokenNote.h"
+#include "ui/TitleStrip.h"
 #include "ui/WindowFont.h"
 
 #include <QAccessibleWidget>
@@ -44,6 +45,7 @@ constexpr char ListName[] = "Subnets";
 constexpr char BannerName[] = "Sorvan IP Subnet Calculator";
 constexpr char BannerDescription[] = "Banner";
 constexpr int LongestSpokenAddress = 64;
+constexpr int TitleStripDesignHeight = 22;
 constexpr std::chrono::milliseconds BrowserStartQuietTime(250);
 
 struct ColumnDesign {
@@ -150,28 +152,38 @@ int TfmIpaddress::Scaled(int designLength) const {
     return ScaleLength(designLength, DigitHeight);
 }
 
+int TfmIpaddress::TopInset() const {
+    return TitleStrip ? TitleStrip->height() : 0;
+}
+
 void TfmIpaddress::Place(QWidget* widget, int left, int top, int width, int height) const {
-    widget->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
+    widget->setGeometry(Scaled(left), TopInset() + Scaled(top), Scaled(width), Scaled(height));
 }
 
 void TfmIpaddress::SetUpWindow() {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8(WindowCaption));
     setWindowIcon(ApplicationIcon());
     setFont(FormFont);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    // A fixed size. A Wayland compositor may still maximize the window (the title bar Qt draws
-    // there offers it) or resize it, and ends a program whose window does not take the size it
-    // was given; there the window takes it, and goes straight back to its own.
-    const QSize size(Scaled(815), Scaled(483));
-    setMinimumSize(size);
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        setMaximumSize(size);
+    if (ProgramDrawsTitleBar()) {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        TitleStrip = new TTitleStrip(this, Scaled(TitleStripDesignHeight));
+        TitleStrip->setGeometry(0, 0, Scaled(815), TitleStrip->height());
+    } else {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint);
     }
-    resize(size);
+    // A fixed size. A Wayland compositor may still maximize the window (with a key of its own)
+    // or resize it, also to less than the window's size on a small screen, and ends a program
+    // whose window does not take the size it was given; there the window takes it, and goes
+    // straight back to its own.
+    FixedSize = QSize(Scaled(815), TopInset() + Scaled(483));
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        setFixedSize(FixedSize);
+    }
+    resize(FixedSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), frameGeometry().size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -235,7 +247,7 @@ void TfmIpaddress::SetUpBrowserPane() {
 void TfmIpaddress::SetUpAddressControls() {
     IpaddressEdit->setObjectName("IpaddressEdit");
     IpaddressEdit->setMaxLength(std::numeric_limits<int>::max());
-    IpaddressEdit->setGeometry(Scaled(424), Scaled(38), Scaled(157),
+    IpaddressEdit->setGeometry(Scaled(424), TopInset() + Scaled(38), Scaled(157),
                                QFontMetrics(font()).height() + 8);
 
     // The captions' size follows the measured digit height from the design size, as the layout
@@ -263,7 +275,7 @@ void TfmIpaddress::SetUpAddressControls() {
     UseCaptionColour(StaticText1);
     StaticText1->setMargin(2);
     StaticText1->setBuddy(IpaddressEdit);
-    StaticText1->move(Scaled(340), Scaled(40));
+    StaticText1->move(Scaled(340), TopInset() + Scaled(40));
     StaticText1->resize(StaticText1->sizeHint());
 }
 
@@ -366,8 +378,8 @@ void TfmIpaddress::changeEvent(QEvent* event) {
 }
 
 void TfmIpaddress::resizeEvent(QResizeEvent* event) {
-    if (size() != minimumSize() && windowState() == Qt::WindowNoState) {
-        QTimer::singleShot(0, this, [this] { resize(minimumSize()); });
+    if (size() != FixedSize && windowState() == Qt::WindowNoState) {
+        QTimer::singleShot(0, this, [this] { resize(FixedSize); });
     }
     QWidget::resizeEvent(event);
 }

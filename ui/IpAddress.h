@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QList>
+#include <QSize>
 #include <QUrl>
 #include <QWidget>
 
@@ -17,6 +18,7 @@ class QTreeView;
 class TBevelPanel;
 class TBrowserPane;
 class TSpokenNote;
+class TTitleStrip;
 
 // The calculator's one window: banner, address box, Start button, result list and browser pane.
 class TfmIpaddress : public QWidget {
@@ -51,6 +53,7 @@ private:
     void StartBrowserPane();
 
     int Scaled(int designLength) const;
+    int TopInset() const;
     void Place(QWidget* widget, int left, int top, int width, int height) const;
     void SetUpWindow();
     void SetUpListView();
@@ -64,4 +67,7 @@ private:
     const int DigitHeight;
     QStandardItemModel* const ListItems;
     TSpokenNote* const CalculationNote;
+    // The window's own title bar, where the platform leaves it to the program; else none.
+    TTitleStrip* TitleStrip = nullptr;
+    QSize FixedSize;
 };

@@ -4,6 +4,7 @@
 #include "ui/Application.h"
 #include "ui/BrowserPane.h"
 #include "ui/IpAddress.h"
+#include "ui/TitleStrip.h"
 
 #include <QAccessible>
 #include <QBuffer>
@@ -765,6 +766,8 @@ void MainWindowTest::windowIsFixedAndCentred() {
     QCOMPARE(Window->minimumSize(), QSize(815, 483));
     QCOMPARE(Window->maximumSize(), QSize(815, 483));
 
+    // Under X the window manager draws the title bar; the window's own is for Wayland.
+    QVERIFY(!Window->findChild<TTitleStrip*>());
     const Qt::WindowFlags flags = Window->windowFlags();
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);

@@ -1,11 +1,15 @@
 // The window as a native Wayland client, under a headless compositor: it shows at its fixed
-// size, calculates, shows its page, survives being maximized, and closes. The headless compositor
-// has no keyboard or pointer: the test sets the address and clicks Start itself.
+// size under a title bar of its own that offers no maximize, calculates, shows its page, survives
+// being maximized, minimizes, and closes. The headless compositor has no keyboard or pointer: the
+// test sets the address and clicks the buttons itself.
 #include "PageServer.h"
 #include "ui/Application.h"
 #include "ui/BrowserPane.h"
 #include "ui/IpAddress.h"
+#include "ui/TitleButton.h"
+#include "ui/TitleStrip.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -19,7 +23,27 @@ class WaylandSmokeTest : public QObject {
 
 private Q_SLOTS:
     void windowShowsCalculatesAndCloses();
+    void titleBarOffersNoMaximize();
+    void titleBarMinimizesAndCloses();
 };
+
+namespace {
+
+constexpr int TitleHeight = 22;
+
+QStringList ButtonNames(const QWidget* window) {
+    QStringList names;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisible()) {
+            names.append(button->accessibleName().isEmpty() ? button->text()
+                                                            : button->accessibleName());
+        }
+    }
+    names.sort();
+    return names;
+}
+
+} // namespace
 
 void WaylandSmokeTest::windowShowsCalculatesAndCloses() {
     QCOMPARE(QGuiApplication::platformName(), "wayland");
@@ -27,7 +51,8 @@ void WaylandSmokeTest::windowShowsCalculatesAndCloses() {
     QPointer<TfmIpaddress> window = new TfmIpaddress(server.Url("/show.php"));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->size(), QSize(815, 483));
+    QCOMPARE(window->size(), QSize(815, TitleHeight + 483));
+    QCOMPARE(window->Image1->geometry(), QRect(0, TitleHeight, 815, 89));
 
     window->IpaddressEdit->setText("192.168.1.10");
     window->BitBtn1->click();
@@ -36,21 +61,66 @@ void WaylandSmokeTest::windowShowsCalculatesAndCloses() {
     QTRY_VERIFY_WITH_TIMEOUT(window->WebBrowser->View(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(server.CountOf("GET /show.php"), 1, 10000);
 
-    // The title bar Qt draws offers maximize: it asks the compositor, which answers with its own
+    // A compositor may still maximize the window, with a key of its own: it answers with its own
     // size. The window survives it and is back at its own size.
     window->windowHandle()->setWindowStates(Qt::WindowMaximized);
     QTest::qWait(1000);
     QVERIFY(window);
-    QTRY_COMPARE(window->size(), QSize(815, 483));
+    QTRY_COMPARE(window->size(), QSize(815, TitleHeight + 483));
     QCOMPARE(window->windowState(), Qt::WindowNoState);
     // Nor does it keep another size it is given.
     window->resize(1000, 700);
-    QTRY_COMPARE(window->size(), QSize(815, 483));
+    QTRY_COMPARE(window->size(), QSize(815, TitleHeight + 483));
     window->IpaddressEdit->setText("10.0.0.1");
     window->BitBtn1->click();
     QCOMPARE(window->ListView->model()->index(0, 1).data().toString(), "10.0.0.1");
 
     QVERIFY(window->close());
+    QTRY_VERIFY(window.isNull());
+}
+
+// Qt's own title bar under Wayland always has a maximize button. The window draws its own
+// instead, with the title, Minimize and Close only, and Qt draws no frame around it.
+void WaylandSmokeTest::titleBarOffersNoMaximize() {
+    TfmIpaddress window(QUrl("http://127.0.0.1:9/show.php"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowHandle()->frameMargins(), QMargins());
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+
+    auto* strip = window.findChild<TTitleStrip*>();
+    QVERIFY(strip);
+    QCOMPARE(strip->geometry(), QRect(0, 0, 815, TitleHeight));
+    QCOMPARE(strip->accessibleName(), "Sorvan IP Subnet Calc");
+    QCOMPARE(ButtonNames(&window), QStringList({"Close", "Minimize", "Start"}));
+
+    // The title is drawn: its text colour shows on the strip's background.
+    const QImage picture = strip->grab().toImage();
+    const QColor text = TitleColours(strip).text;
+    bool titleDrawn = false;
+    for (int x = 0; x < strip->MinimizeButton->x() && !titleDrawn; ++x) {
+        for (int y = 0; y < picture.height() && !titleDrawn; ++y) {
+            titleDrawn = picture.pixelColor(x, y) == text;
+        }
+    }
+    QVERIFY2(titleDrawn, "no pixel of the title's colour left of the buttons");
+}
+
+void WaylandSmokeTest::titleBarMinimizesAndCloses() {
+    QPointer<TfmIpaddress> window = new TfmIpaddress(QUrl("http://127.0.0.1:9/show.php"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto* strip = window->findChild<TTitleStrip*>();
+    QVERIFY(strip);
+
+    QTest::mouseClick(strip->MinimizeButton, Qt::LeftButton);
+    QVERIFY(window->isMinimized());
+    window->showNormal();
+    window->IpaddressEdit->setText("10.0.0.1");
+    window->BitBtn1->click();
+    QCOMPARE(window->ListView->model()->index(0, 1).data().toString(), "10.0.0.1");
+
+    QTest::mouseClick(strip->CloseButton, Qt::LeftButton);
     QTRY_VERIFY(window.isNull());
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class TTitleButton;
+
+// Whether the platform leaves the window's title bar to the program. Under Wayland the
+// compositor may draw none, and the title bar Qt draws instead always offers maximize, which
+// this one-size window must not.
+bool ProgramDrawsTitleBar();
+
+// The colours of the title bar: the selection's on the active window, the window's otherwise.
+struct TTitleColours {
+    QColor background;
+    QColor text;
+};
+TTitleColours TitleColours(const QWidget* widget);
+
+// The window's own title bar, where the platform leaves it to the program: the window's icon and
+// title, Minimize and Close, and a drag anywhere else on it moves the window. It has no maximize
+// and no window menu, and its buttons take no keyboard focus, as a title bar's do not.
+class TTitleStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    TTitleStrip(QWidget* window, int height);
+
+    TTitleButton* const MinimizeButton;
+    TTitleButton* const CloseButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+};
