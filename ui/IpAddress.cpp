@@ -98,6 +98,10 @@ QAccessibleInterface* WindowAccessible(const QString& className, QObject* object
     return nullptr;
 }
 
+bool UnderWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool IsEnterKey(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
@@ -166,7 +170,10 @@ void TfmIpaddress::SetUpWindow() {
     setFont(FormFont);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    if (ProgramDrawsTitleBar()) {
+    // Under Wayland the compositor may draw no title bar, and the ones Qt draws instead always
+    // offer maximize: the window draws its own.
+    const bool wayland = UnderWayland();
+    if (wayland) {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         TitleStrip = new TTitleStrip(this, Scaled(TitleStripDesignHeight));
         TitleStrip->setGeometry(0, 0, Scaled(815), TitleStrip->height());
@@ -180,7 +187,7 @@ void TfmIpaddress::SetUpWindow() {
     // whose window does not take the size it was given; there the window takes it, and goes
     // straight back to its own.
     FixedSize = QSize(Scaled(815), TopInset() + Scaled(483));
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!wayland) {
         setFixedSize(FixedSize);
     }
     resize(FixedSize);

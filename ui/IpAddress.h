@@ -67,7 +67,7 @@ private:
     const int DigitHeight;
     QStandardItemModel* const ListItems;
     TSpokenNote* const CalculationNote;
-    // The window's own title bar, where the platform leaves it to the program; else none.
+    // The window's own title bar, under Wayland; else none.
     TTitleStrip* TitleStrip = nullptr;
     QSize FixedSize;
 };

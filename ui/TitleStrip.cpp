@@ -2,15 +2,10 @@
 
 #include "ui/TitleButton.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
-
-bool ProgramDrawsTitleBar() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 TTitleColours TitleColours(const QWidget* widget) {
     const QPalette& palette = widget->palette();

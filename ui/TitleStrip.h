@@ -5,11 +5,6 @@
 
 class TTitleButton;
 
-// Whether the platform leaves the window's title bar to the program. Under Wayland the
-// compositor may draw none, and the title bar Qt draws instead always offers maximize, which
-// this one-size window must not.
-bool ProgramDrawsTitleBar();
-
 // The colours of the title bar: the selection's on the active window, the window's otherwise.
 struct TTitleColours {
     QColor background;
