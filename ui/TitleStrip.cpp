@@ -20,15 +20,15 @@ TTitleColours TitleColours(const QWidget* widget) {
 TTitleStrip::TTitleStrip(QWidget* window, int height)
     : QWidget(window), MinimizeButton(new TTitleButton(TTitleButton::TGlyph::Minimize,
                                                        QStringLiteral("Minimize"), this)),
-      CloseButton(new TTitleButton(TTitleButton::TGlyph::Close, QStringLiteral("Close"), this)) {
+      CloseButton(new TTitleButton(TTitleButton::TGlyph::Close, QStringLiteral("Close"), this)),
+      Gap(height / 8) {
     setObjectName("TitleStrip");
     setAccessibleName(window->windowTitle());
     setFixedHeight(height);
-    const int gap = height / 8;
-    const int buttonSide = height - 2 * gap;
+    const int buttonSide = height - 2 * Gap;
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(gap, gap, gap, gap);
-    layout->setSpacing(gap);
+    layout->setContentsMargins(Gap, Gap, Gap, Gap);
+    layout->setSpacing(Gap);
     layout->addStretch();
     for (TTitleButton* button : {MinimizeButton, CloseButton}) {
         button->setFixedSize(buttonSide * 5 / 4, buttonSide);
@@ -42,17 +42,16 @@ void TTitleStrip::paintEvent(QPaintEvent*) {
     const TTitleColours colours = TitleColours(this);
     QPainter painter(this);
     painter.fillRect(rect(), colours.background);
-    const int gap = height() / 8;
-    const int iconSide = height() - 4 * gap;
-    const QRect iconArea(2 * gap, (height() - iconSide) / 2, iconSide, iconSide);
+    const int iconSide = height() - 4 * Gap;
+    const QRect iconArea(2 * Gap, (height() - iconSide) / 2, iconSide, iconSide);
     window()->windowIcon().paint(&painter, iconArea);
 
     QFont titleFont = font();
     titleFont.setBold(true);
     painter.setFont(titleFont);
     painter.setPen(colours.text);
-    const int titleLeft = iconArea.right() + 1 + 2 * gap;
-    const QRect titleArea(titleLeft, 0, MinimizeButton->x() - gap - titleLeft, height());
+    const int titleLeft = iconArea.right() + 1 + 2 * Gap;
+    const QRect titleArea(titleLeft, 0, MinimizeButton->x() - Gap - titleLeft, height());
     painter.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(titleFont).elidedText(window()->windowTitle(), Qt::ElideRight,
                                                         titleArea.width()));
@@ -63,7 +62,7 @@ void TTitleStrip::paintEvent(QPaintEvent*) {
 }
 
 // A press anywhere but on the buttons hands the move to the compositor, which alone may place
-// the window. A double click does nothing: there is no other size to switch to.
+// the window. A double click does no more than that: there is no other size to switch to.
 void TTitleStrip::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         if (QWindow* handle = window()->windowHandle()) {

@@ -28,4 +28,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+
+private:
+    // Between the bar's edges, its buttons, its icon and its title.
+    const int Gap;
 };
