@@ -94,16 +94,17 @@ void WaylandSmokeTest::titleBarOffersNoMaximize() {
     QCOMPARE(strip->accessibleName(), "Sorvan IP Subnet Calc");
     QCOMPARE(ButtonNames(&window), QStringList({"Close", "Minimize", "Start"}));
 
-    // The title is drawn: its text colour shows on the strip's background.
+    // The title is drawn: its text colour shows between the icon, which fits in the strip's
+    // height, and the buttons.
     const QImage picture = strip->grab().toImage();
     const QColor text = TitleColours(strip).text;
     bool titleDrawn = false;
-    for (int x = 0; x < strip->MinimizeButton->x() && !titleDrawn; ++x) {
+    for (int x = TitleHeight; x < strip->MinimizeButton->x() && !titleDrawn; ++x) {
         for (int y = 0; y < picture.height() && !titleDrawn; ++y) {
             titleDrawn = picture.pixelColor(x, y) == text;
         }
     }
-    QVERIFY2(titleDrawn, "no pixel of the title's colour left of the buttons");
+    QVERIFY2(titleDrawn, "no pixel of the title's colour between the icon and the buttons");
 }
 
 void WaylandSmokeTest::titleBarMinimizesAndCloses() {
