@@ -160,6 +160,10 @@ int TfmIpaddress::TopInset() const {
     return TitleStrip ? TitleStrip->height() : 0;
 }
 
+QSize TfmIpaddress::WindowSize() const {
+    return {Scaled(815), TopInset() + Scaled(483)};
+}
+
 void TfmIpaddress::Place(QWidget* widget, int left, int top, int width, int height) const {
     widget->setGeometry(Scaled(left), TopInset() + Scaled(top), Scaled(width), Scaled(height));
 }
@@ -186,11 +190,10 @@ void TfmIpaddress::SetUpWindow() {
     // or resize it, also to less than the window's size on a small screen, and ends a program
     // whose window does not take the size it was given; there the window takes it, and goes
     // straight back to its own.
-    FixedSize = QSize(Scaled(815), TopInset() + Scaled(483));
     if (!wayland) {
-        setFixedSize(FixedSize);
+        setFixedSize(WindowSize());
     }
-    resize(FixedSize);
+    resize(WindowSize());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), frameGeometry().size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -385,8 +388,8 @@ void TfmIpaddress::changeEvent(QEvent* event) {
 }
 
 void TfmIpaddress::resizeEvent(QResizeEvent* event) {
-    if (size() != FixedSize && windowState() == Qt::WindowNoState) {
-        QTimer::singleShot(0, this, [this] { resize(FixedSize); });
+    if (size() != WindowSize() && windowState() == Qt::WindowNoState) {
+        QTimer::singleShot(0, this, [this] { resize(WindowSize()); });
     }
     QWidget::resizeEvent(event);
 }

@@ -54,6 +54,7 @@ private:
 
     int Scaled(int designLength) const;
     int TopInset() const;
+    QSize WindowSize() const;
     void Place(QWidget* widget, int left, int top, int width, int height) const;
     void SetUpWindow();
     void SetUpListView();
@@ -69,5 +70,4 @@ private:
     TSpokenNote* const CalculationNote;
     // The window's own title bar, under Wayland; else none.
     TTitleStrip* TitleStrip = nullptr;
-    QSize FixedSize;
 };
