@@ -14,6 +14,7 @@
 #include "ui/IdleStart.h"
 #include "ui/LayoutScale.h"
 #include "ui/ListCellDelegate.h"
+#include "ui/ListCopyMenu.h"
 #include "ui/NativeWindowWatch.h"
 #include "ui/SpokenNote.h"
 #include "ui/TitleStrip.h"
@@ -137,8 +138,7 @@ TfmIpaddress::TfmIpaddress(const QUrl& startPage, QWidget* parent)
       BitBtn1(new QPushButton(this)), StaticText1(new QLabel(this)), Image1(new QLabel(this)),
       ImageList1(LoadImageList()), StartPage(startPage), FormFont(WindowFont(LogicalDotsPerInch())),
       DigitHeight(QFontMetrics(FormFont).height()),
-      ListItems(new QStandardItemModel(0, ListColumns.size(), this)),
-      CalculationNote(new TSpokenNote(this)) {
+      ListItems(new QStandardItemModel(0, ListColumns.size(), this)), Notes(new TSpokenNote(this)) {
     setObjectName("fmIpaddress");
     QAccessible::installFactory(WindowAccessible);
     QuitWhenNativeWindowIsDestroyed(this);
@@ -226,6 +226,7 @@ void TfmIpaddress::SetUpListView() {
     ListView->setEditTriggers(QAbstractItemView::SelectedClicked |
                               QAbstractItemView::EditKeyPressed);
     ListView->setIconSize(QSize(16, 16));
+    OfferCopyFrom(ListView, [this](const QString& note) { Notes->Say(note); });
 
     for (int column = 0; column < int(ListColumns.size()); ++column) {
         auto* header = new QStandardItem(QString::fromUtf8(ListColumns[column].caption));
@@ -313,7 +314,7 @@ void TfmIpaddress::BitBtn1Click() {
     const auto rows = calc::BuildSubnetRows(IpaddressEdit->text().toStdString());
     if (rows) {
         ShowRows(*rows);
-        CalculationNote->Say(CalculationNoteText(*rows));
+        Notes->Say(CalculationNoteText(*rows));
     }
 }
 

@@ -67,7 +67,8 @@ private:
     const QFont FormFont;
     const int DigitHeight;
     QStandardItemModel* const ListItems;
-    TSpokenNote* const CalculationNote;
+    // Told to screen-reader users: what a calculation or a copy did.
+    TSpokenNote* const Notes;
     // The window's own title bar, under Wayland; else none.
     TTitleStrip* TitleStrip = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "ui/Application.h"
 #include "ui/BrowserPane.h"
 #include "ui/IpAddress.h"
+#include "ui/SpokenNote.h"
 #include "ui/TitleStrip.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -192,6 +194,50 @@ private:
     QTemporaryDir Folder;
 };
 
+// What another program reads from the clipboard or the selection, over X. The window must answer
+// while it waits, so the event loop runs.
+QString ReadOverX(const QString& selection) {
+    QProcess xclip;
+    xclip.start("xclip", {"-o", "-selection", selection});
+    const bool ended =
+        QTest::qWaitFor([&xclip] { return xclip.state() == QProcess::NotRunning; }, 5000);
+    return ended ? QString::fromUtf8(xclip.readAllStandardOutput()) : QStringLiteral("(no answer)");
+}
+
+QStringList MenuItems(const QMenu* menu) {
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        items << action->text() + (action->isEnabled() ? "" : " (greyed)");
+    }
+    return items;
+}
+
+// The names a screen reader reads for the menu's items.
+QStringList AccessibleItemNames(QMenu* menu) {
+    QStringList names;
+    QAccessibleInterface* menuInterface = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; menuInterface && i < menuInterface->childCount(); ++i) {
+        names << menuInterface->child(i)->text(QAccessible::Name);
+    }
+    return names;
+}
+
+QString SpokenNoteOf(const QWidget* window) {
+    const auto* note = window->findChild<TSpokenNote*>();
+    return note ? note->Text() : QString();
+}
+
+const QString Table192 = "IP Qty.\tStart IP\tEnd IP\tSubnet Mask\tBrocase IP\n"
+                         "1\t192.168.1.10\t192.168.1.10\t255.255.255.255\t192.168.1.10\n"
+                         "2\t192.168.1.10\t192.168.1.11\t255.255.255.254\t192.168.1.11\n"
+                         "4\t192.168.1.8\t192.168.1.11\t255.255.255.252\t192.168.1.11\n"
+                         "8\t192.168.1.8\t192.168.1.15\t255.255.255.248\t192.168.1.15\n"
+                         "16\t192.168.1.0\t192.168.1.15\t255.255.255.240\t192.168.1.15\n"
+                         "32\t192.168.1.0\t192.168.1.31\t255.255.255.224\t192.168.1.31\n"
+                         "64\t192.168.1.0\t192.168.1.63\t255.255.255.192\t192.168.1.63\n"
+                         "128\t192.168.1.0\t192.168.1.127\t255.255.255.128\t192.168.1.127\n"
+                         "256\t192.168.1.0\t192.168.1.255\t255.255.255.0\t192.168.1.255\n";
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -225,6 +271,13 @@ private Q_SLOTS:
     void selectionShowsOnFirstCellWhileFocused();
     void minimiseAndRestoreKeepRows();
 
+    void copyMenuCopiesFromTheCellClicked_data();
+    void copyMenuCopiesFromTheCellClicked();
+    void copyMenuOffTheRowsOffersTheTable_data();
+    void copyMenuOffTheRowsOffersTheTable();
+    void copyKeysWorkOnTheCurrentRow();
+    void editedValueIsCopiedAsShown();
+
     void windowIsFixedAndCentred();
     void componentsHaveDesignGeometry_data();
     void componentsHaveDesignGeometry();
@@ -245,6 +298,7 @@ private Q_SLOTS:
     void pageActsAndWindowStillWorks_data();
     void pageActsAndWindowStillWorks();
     void copyKeyCopiesFromThePage();
+    void listCopyOutlastsThePageFocus();
     void ctrlTabLeavesAPageThatKeepsTheKeyboard_data();
     void ctrlTabLeavesAPageThatKeepsTheKeyboard();
 
@@ -253,6 +307,9 @@ private:
     void WaitForPane();
     void WaitForPage();
     void ClickOnScreen(QPoint point, int button = 1);
+    static void ClickIn(const QWidget* widget, QPoint point, int button = 1);
+    QMenu* RightClickList(QPoint point);
+    static void ChooseFromMenu(QMenu* menu, int item);
     QStringList OtherVisibleWindows() const;
     void PressOnScreen(const QString& key);
     void CheckTabCycle();
@@ -329,11 +386,35 @@ void MainWindowTest::WaitForPage() {
 }
 
 void MainWindowTest::ClickOnScreen(QPoint point, int button) {
-    const QString window = QString::number(Window->winId());
+    ClickIn(Window, point, button);
+}
+
+// A click where `point` of `widget` is on the screen, through the X server.
+void MainWindowTest::ClickIn(const QWidget* widget, QPoint point, int button) {
+    const QPoint inWindow = widget->mapTo(widget->window(), point);
+    const QString window = QString::number(widget->window()->winId());
     QCOMPARE(QProcess::execute("xdotool",
-                               {"mousemove", "--window", window, QString::number(point.x()),
-                                QString::number(point.y()), "click", QString::number(button)}),
+                               {"mousemove", "--window", window, QString::number(inWindow.x()),
+                                QString::number(inWindow.y()), "click", QString::number(button)}),
              0);
+}
+
+// A right-click at `point` of the list's rows, and the menu it opens.
+QMenu* MainWindowTest::RightClickList(QPoint point) {
+    ClickIn(Window->ListView->viewport(), point, 3);
+    QMenu* menu = nullptr;
+    const bool opened = QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->isVisible();
+    });
+    return opened ? menu : nullptr;
+}
+
+// A click on the menu's item numbered `item`, from 0.
+void MainWindowTest::ChooseFromMenu(QMenu* menu, int item) {
+    QPointer<QMenu> open(menu);
+    ClickIn(menu, menu->actionGeometry(menu->actions().at(item)).center());
+    QTRY_VERIFY(open.isNull() || !open->isVisible());
 }
 
 // Titles of the native windows on screen besides the calculator's own.
@@ -1031,6 +1112,150 @@ void MainWindowTest::CheckWindowWorksAndCloses() {
     QTRY_VERIFY_WITH_TIMEOUT(Window.isNull(), 2000);
 }
 
+// A right-click on a cell offers its value, its row and the table, each read by name; the item
+// chosen goes to the clipboard only, and a note says what was copied. The right-click selects
+// nothing and moves no current cell.
+void MainWindowTest::copyMenuCopiesFromTheCellClicked_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("mask") << 3 << 0 << "255.255.255.248"
+                          << "255.255.255.248 copied";
+    QTest::newRow("first value") << 0 << 0 << "8"
+                                 << "8 copied";
+    QTest::newRow("row") << 3 << 1 << "8\t192.168.1.8\t192.168.1.15\t255.255.255.248\t192.168.1.15"
+                         << "Row copied";
+    QTest::newRow("table") << 3 << 2 << Table192 << "Table copied";
+}
+
+void MainWindowTest::copyMenuCopiesFromTheCellClicked() {
+    QFETCH(int, column);
+    QFETCH(int, item);
+    QFETCH(QString, copied);
+    QFETCH(QString, note);
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText("the user's own", QClipboard::Clipboard);
+    clipboard->setText("the user's own selection", QClipboard::Selection);
+    Calculate("192.168.1.10");
+    QTreeView* list = Window->ListView;
+    const QModelIndex selectedBefore = list->model()->index(1, 0);
+    list->selectionModel()->setCurrentIndex(selectedBefore, QItemSelectionModel::ClearAndSelect);
+
+    QMenu* menu = RightClickList(list->visualRect(list->model()->index(3, column)).center());
+    QVERIFY(menu);
+    const QString value = list->model()->index(3, column).data().toString();
+    const QStringList items{"Copy \"" + value + "\"", "Copy Row", "Copy Table"};
+    QCOMPARE(MenuItems(menu), items);
+    QCOMPARE(AccessibleItemNames(menu).mid(0, 3), items);
+    QCOMPARE(list->selectionModel()->selectedIndexes(), QModelIndexList{selectedBefore});
+    QCOMPARE(list->currentIndex(), selectedBefore);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(ReadOverX("clipboard"), "the user's own");
+
+    ChooseFromMenu(menu, item);
+    QCOMPARE(ReadOverX("clipboard"), copied);
+    QCOMPARE(ReadOverX("primary"), "the user's own selection");
+    QCOMPARE(SpokenNoteOf(Window), note);
+    QCOMPARE(list->selectionModel()->selectedIndexes(), QModelIndexList{selectedBefore});
+    QCOMPARE(ListRows(), Rows192);
+}
+
+// Off the rows, on an empty list or below a full one, the menu offers the table only, greyed
+// out while there is none; the copy key with no current row leaves the clipboard as it was.
+void MainWindowTest::copyMenuOffTheRowsOffersTheTable_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("empty list") << "" << QStringList{"Copy Table (greyed)"} << "the user's own";
+    QTest::newRow("below the rows") << "192.168.1.10" << QStringList{"Copy Table"} << Table192;
+}
+
+void MainWindowTest::copyMenuOffTheRowsOffersTheTable() {
+    QFETCH(QString, address);
+    QFETCH(QStringList, items);
+    QFETCH(QString, copied);
+    QApplication::clipboard()->setText("the user's own", QClipboard::Clipboard);
+    if (!address.isEmpty()) {
+        Calculate(address);
+    }
+    QWidget* rows = Window->ListView->viewport();
+    const QPoint below(rows->width() / 2, rows->height() - 4);
+    QVERIFY(!Window->ListView->indexAt(below).isValid());
+
+    QMenu* menu = RightClickList(below);
+    QVERIFY(menu);
+    QCOMPARE(MenuItems(menu), items);
+    QPointer<QMenu> open(menu);
+    ClickIn(menu, menu->actionGeometry(menu->actions().front()).center());
+    QTest::qWait(200);
+    if (open && open->isVisible()) {
+        PressOnScreen("Escape");
+        QTRY_VERIFY(open.isNull() || !open->isVisible());
+    }
+    QCOMPARE(ReadOverX("clipboard"), copied);
+
+    Window->ListView->setFocus();
+    Window->ListView->setCurrentIndex({});
+    PressOnScreen("ctrl+c");
+    QTest::qWait(200);
+    QCOMPARE(ReadOverX("clipboard"), copied);
+}
+
+// From the keyboard, on the current row: Ctrl+C copies it, Shift+F10 and the menu key open the
+// menu, whose first item copies the row's first value.
+void MainWindowTest::copyKeysWorkOnTheCurrentRow() {
+    QApplication::clipboard()->setText("the user's own selection", QClipboard::Selection);
+    Calculate("192.168.1.10");
+    QTreeView* list = Window->ListView;
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    for (int down = 0; down < 3; ++down) {
+        PressOnScreen("Down");
+    }
+    QTRY_COMPARE(list->currentIndex().row(), 3);
+
+    PressOnScreen("ctrl+c");
+    QTRY_COMPARE(ReadOverX("clipboard"),
+                 "8\t192.168.1.8\t192.168.1.15\t255.255.255.248\t192.168.1.15");
+    QCOMPARE(SpokenNoteOf(Window), "Row copied");
+
+    for (const QString key : {"shift+F10", "Menu"}) {
+        PressOnScreen(key);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY2((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())),
+                     qPrintable(key));
+        QCOMPARE(MenuItems(menu), QStringList({"Copy \"8\"", "Copy Row", "Copy Table"}));
+        QApplication::clipboard()->setText("the user's own", QClipboard::Clipboard);
+        PressOnScreen("Down");
+        PressOnScreen("Return");
+        QTRY_COMPARE(ReadOverX("clipboard"), "8");
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+    QCOMPARE(SpokenNoteOf(Window), "8 copied");
+    QCOMPARE(ReadOverX("primary"), "the user's own selection");
+}
+
+// A first value edited in place is copied as the list shows it.
+void MainWindowTest::editedValueIsCopiedAsShown() {
+    Calculate("192.168.1.10");
+    QTreeView* list = Window->ListView;
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(3, 0));
+    PressOnScreen("F2");
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QCOMPARE(QProcess::execute("xdotool", {"key", "ctrl+a", "type", "eight"}), 0);
+    PressOnScreen("Tab");
+    QTRY_COMPARE(list->model()->index(3, 0).data().toString(), "eight");
+
+    QMenu* menu = RightClickList(list->visualRect(list->model()->index(3, 0)).center());
+    QVERIFY(menu);
+    QCOMPARE(MenuItems(menu), QStringList({"Copy \"eight\"", "Copy Row", "Copy Table"}));
+    ChooseFromMenu(menu, 1);
+    QCOMPARE(ReadOverX("clipboard"),
+             "eight\t192.168.1.8\t192.168.1.15\t255.255.255.248\t192.168.1.15");
+}
+
 // Each page acts on a click in the pane, a right-click, or a key while the focus passes through
 // it, and titles itself "acted" first. Whatever it tried, nothing was launched, no other window
 // or menu shows, the clipboard is the user's still, and the window takes keys, calculates and
@@ -1168,6 +1393,30 @@ void MainWindowTest::copyKeyCopiesFromThePage() {
     QVERIFY(selected());
     PressOnScreen("ctrl+c");
     QTRY_COMPARE_WITH_TIMEOUT(clipboard->text(QClipboard::Clipboard), "chosen by the user", 5000);
+}
+
+// The clipboard guard puts back what the engine writes while the page has the focus; a copy
+// from the list, chosen while the focus was still in the page, is the user's and stays.
+void MainWindowTest::listCopyOutlastsThePageFocus() {
+    OpenWindow(std::make_unique<TPageServer>(
+        "<html><body><p style='font-size:40px'>the page</p></body></html>"));
+    QApplication::clipboard()->setText("the user's own", QClipboard::Clipboard);
+    Calculate("192.168.1.10");
+    WaitForPage();
+    QWidget* view = Window->WebBrowser->View();
+    for (int attempt = 0; attempt < 10 && !view->isAncestorOf(QApplication::focusWidget());
+         ++attempt) {
+        ClickOnScreen(PaneCentre());
+        QTest::qWait(300);
+    }
+    QVERIFY(view->isAncestorOf(QApplication::focusWidget()));
+
+    QTreeView* list = Window->ListView;
+    QMenu* menu = RightClickList(list->visualRect(list->model()->index(3, 3)).center());
+    QVERIFY(menu);
+    ChooseFromMenu(menu, 0);
+    QTest::qWait(500);
+    QCOMPARE(ReadOverX("clipboard"), "255.255.255.248");
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab get out of a page that keeps Tab and Escape for itself, or that
