@@ -16,14 +16,15 @@ namespace {
 class TListCopyMenu : public QObject {
 public:
     TListCopyMenu(QTreeView* list, std::function<void(const QString&)> say)
-        : QObject(list), List(list), Say(std::move(say)) {
+        : QObject(list), List(list), Rows(list->viewport()), Say(std::move(say)) {
         list->installEventFilter(this);
-        list->viewport()->installEventFilter(this);
+        Rows->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == List->viewport()) {
+        // Events come here while the list is being destroyed too, when it is no longer a view.
+        if (watched == Rows) {
             return ViewportEvent(event);
         }
         if (watched == List && event->type() == QEvent::KeyPress) {
@@ -83,12 +84,12 @@ private:
         }
         const QModelIndex current = List->currentIndex();
         if (!current.isValid()) {
-            Open(-1, 0, List->viewport()->mapToGlobal(QPoint(0, 0)));
+            Open(-1, 0, Rows->mapToGlobal(QPoint(0, 0)));
             return;
         }
         const QModelIndex first = current.siblingAtColumn(0);
         List->scrollTo(first);
-        Open(first.row(), 0, List->viewport()->mapToGlobal(List->visualRect(first).bottomLeft()));
+        Open(first.row(), 0, Rows->mapToGlobal(List->visualRect(first).bottomLeft()));
     }
 
     void Open(int row, int column, QPoint where) {
@@ -124,6 +125,7 @@ private:
     }
 
     QTreeView* const List;
+    QWidget* const Rows;
     const std::function<void(const QString&)> Say;
     QPointer<QMenu> Menu;
 };
