@@ -1,6 +1,6 @@
 #include "ui/TitleButton.h"
 
-#include "ui/TitleStrip.h"
+#include "ui/TitleColours.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,21 +1,12 @@
 #include "ui/TitleStrip.h"
 
 #include "ui/TitleButton.h"
+#include "ui/TitleColours.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
-
-TTitleColours TitleColours(const QWidget* widget) {
-    const QPalette& palette = widget->palette();
-    if (widget->isActiveWindow()) {
-        return {palette.color(QPalette::Active, QPalette::Highlight),
-                palette.color(QPalette::Active, QPalette::HighlightedText)};
-    }
-    return {palette.color(QPalette::Inactive, QPalette::Window),
-            palette.color(QPalette::Inactive, QPalette::WindowText)};
-}
 
 TTitleStrip::TTitleStrip(QWidget* window, int height)
     : QWidget(window), MinimizeButton(new TTitleButton(TTitleButton::TGlyph::Minimize,

@@ -1,16 +1,8 @@
 #pragma once
 
-#include <QColor>
 #include <QWidget>
 
 class TTitleButton;
-
-// The colours of the title bar: the selection's on the active window, the window's otherwise.
-struct TTitleColours {
-    QColor background;
-    QColor text;
-};
-TTitleColours TitleColours(const QWidget* widget);
 
 // The window's own title bar, where the platform leaves it to the program: the window's icon and
 // title, Minimize and Close, and a drag anywhere else on it moves the window. It has no maximize

@@ -7,6 +7,7 @@
 #include "ui/BrowserPane.h"
 #include "ui/IpAddress.h"
 #include "ui/TitleButton.h"
+#include "ui/TitleColours.h"
 #include "ui/TitleStrip.h"
 
 #include <QLabel>
