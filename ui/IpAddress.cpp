@@ -164,8 +164,11 @@ QSize TfmIpaddress::WindowSize() const {
     return {Scaled(815), TopInset() + Scaled(483)};
 }
 
+// The window's own components start below its title bar; a component inside another (the pane in
+// its panel) is placed within that one.
 void TfmIpaddress::Place(QWidget* widget, int left, int top, int width, int height) const {
-    widget->setGeometry(Scaled(left), TopInset() + Scaled(top), Scaled(width), Scaled(height));
+    const int inset = widget->parentWidget() == this ? TopInset() : 0;
+    widget->setGeometry(Scaled(left), inset + Scaled(top), Scaled(width), Scaled(height));
 }
 
 void TfmIpaddress::SetUpWindow() {
