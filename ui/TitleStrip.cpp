@@ -3,7 +3,11 @@
 #include "ui/TitleButton.h"
 #include "ui/TitleColours.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -27,6 +31,7 @@ TTitleStrip::TTitleStrip(QWidget* window, int height)
     }
     connect(MinimizeButton, &QAbstractButton::clicked, window, &QWidget::showMinimized);
     connect(CloseButton, &QAbstractButton::clicked, window, &QWidget::close);
+    QApplication::instance()->installEventFilter(this);
 }
 
 void TTitleStrip::paintEvent(QPaintEvent*) {
@@ -71,4 +76,34 @@ bool TTitleStrip::event(QEvent* event) {
         update();
     }
     return QWidget::event(event);
+}
+
+void TTitleStrip::contextMenuEvent(QContextMenuEvent* event) {
+    OpenWindowMenu(event->globalPos());
+}
+
+// Alt+Space opens the window menu from anywhere in the window, the page included, as a window
+// manager's does; the widget with the focus never hears of the key.
+bool TTitleStrip::eventFilter(QObject* watched, QEvent* event) {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (event->type() != QEvent::KeyPress || !widget || widget->window() != window()) {
+        return false;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Space || key->modifiers() != Qt::AltModifier) {
+        return false;
+    }
+    OpenWindowMenu(mapToGlobal(rect().bottomLeft()));
+    return true;
+}
+
+// There is no public way to ask a Wayland compositor for its own window menu: the bar offers one of
+// its own. Close is queued, since closing frees the window, and with it the menu.
+void TTitleStrip::OpenWindowMenu(QPoint where) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("Mi&nimize"), window(), &QWidget::showMinimized);
+    QAction* close = menu->addAction(QStringLiteral("&Close"));
+    connect(close, &QAction::triggered, window(), &QWidget::close, Qt::QueuedConnection);
+    menu->popup(where);
 }

@@ -5,8 +5,9 @@
 class TTitleButton;
 
 // The window's own title bar, where the platform leaves it to the program: the window's icon and
-// title, Minimize and Close, and a drag anywhere else on it moves the window. It has no maximize
-// and no window menu, and its buttons take no keyboard focus, as a title bar's do not.
+// title, Minimize and Close, and a drag anywhere else on it moves the window. A right-click on it,
+// or Alt+Space anywhere in the window, opens the window menu, with Minimize and Close. It has no
+// maximize, and its buttons take no keyboard focus, as a title bar's do not.
 class TTitleStrip : public QWidget {
     Q_OBJECT
 
@@ -19,9 +20,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void OpenWindowMenu(QPoint where);
+
     // Between the bar's edges, its buttons, its icon and its title.
     const int Gap;
 };

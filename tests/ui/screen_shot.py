@@ -40,21 +40,33 @@ class Screen:
         return False
 
     def box_unlike(self, background, least):
-        """The box (left, top, right, bottom) of the rows and columns that hold at least `least`
-        pixels of another colour than `background`: a window, without a pointer's few pixels."""
-        other = bytes(background)
-        columns = [0] * self.width
+        """The box (left, top, right, bottom) of a window on a desktop of the colour `background`:
+        its rows hold at least `least` pixels of another colour, which a pointer's few pixels do
+        not, and its edges are where most of those rows begin and end."""
+        # Per channel, a byte for each pixel: 1 where it differs from the background's.
+        tables = [bytes(0 if value == channel else 1 for value in range(256))
+                  for channel in background]
         rows = []
         for y in range(self.height):
             row = self.row(y)
-            count = 0
-            for x in range(self.width):
-                if row[3 * x:3 * x + 3] != other:
-                    columns[x] += 1
-                    count += 1
-            if count >= least:
-                rows.append(y)
-        xs = [x for x, count in enumerate(columns) if count >= least]
-        if not rows or not xs:
+            differs = 0
+            for channel in range(3):
+                differs |= int.from_bytes(row[channel::3].translate(tables[channel]), "big")
+            if not differs:
+                continue
+            mask = differs.to_bytes(self.width, "big")
+            if mask.count(1) >= least:
+                rows.append((y, mask.index(1), self.width - 1 - mask[::-1].index(1)))
+        if not rows:
             return None
-        return xs[0], rows[0], xs[-1], rows[-1]
+        lefts = sorted(left for _, left, _ in rows)
+        rights = sorted(right for _, _, right in rows)
+        return lefts[len(lefts) // 2], rows[0][0], rights[len(rights) // 2], rows[-1][0]
+
+if __name__ == "__main__":
+    # screen_shot.py DESKTOP_RGB: prints the box of what is not the desktop's colour, as
+    # "left top right bottom", or nothing when the desktop shows alone.
+    import sys
+    box = Screen().box_unlike(tuple(bytes.fromhex(sys.argv[1])), 200)
+    if box:
+        print(*box)
