@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -87,5 +88,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FieldCase{"a,b;c,d", ",", ";", 1, "b"}, FieldCase{"a,b;c,d", ",", ";", 2, "d"},
                     FieldCase{std::string("x\0y\0z", 5), std::string("\0", 1), "", 2, "z"},
                     FieldCase{"\xE7\xB6\xB2.\xE8\xB7\xAF", ".", "", 1, "\xE8\xB7\xAF"}));
+
+// The text may be a view into a longer one: what lies past its end is never read. Each longer
+// text holds, right after the view, a delimiter that would make a field where the view has none.
+struct ViewCase {
+    std::string whole;
+    std::size_t viewLength;
+    std::int32_t index;
+    std::string expected;
+};
+
+class FieldOfAViewTest : public testing::TestWithParam<ViewCase> {};
+
+TEST_P(FieldOfAViewTest, ReadsOnlyWithinTheView) {
+    const auto& c = GetParam();
+    const std::string_view view = std::string_view(c.whole).substr(0, c.viewLength);
+    EXPECT_EQ(calc::DelimitedField(view, ".", "", c.index), c.expected)
+        << "view '" << view << "' of '" << c.whole << "' index " << c.index;
+}
+
+INSTANTIATE_TEST_SUITE_P(ViewsOfLongerTexts, FieldOfAViewTest,
+                         testing::Values(ViewCase{"192.168.1.10", 9, 3, ""},
+                                         ViewCase{"192.168.1.", 9, 3, ""}, ViewCase{"1.", 1, 1, ""},
+                                         ViewCase{".", 0, 1, ""}));
 
 } // namespace

@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"  $ff", 255}, ParseCase{"$7FFFFFFF", Max32},
                     ParseCase{"$80000000", Min32}, ParseCase{"-$80000000", Min32},
                     ParseCase{"$FFFFFFFF", -1}, ParseCase{"-$FFFFFFFF", 1},
-                    ParseCase{"0x00000000FFFFFFFF", -1}, ParseCase{"-0x7FFFFFFF", -Max32}));
+                    ParseCase{"0x00000000FFFFFFFF", -1}, ParseCase{"-0x7FFFFFFF", -Max32},
+                    // The ends of each range of digits: 0 and 9, a and f, A and F.
+                    ParseCase{"$9", 9}, ParseCase{"$A", 10}, ParseCase{"$a", 10},
+                    ParseCase{"0x9aF0", 0x9AF0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, ParseIntegerTest,
