@@ -65,7 +65,8 @@ private:
     void ClickAt(const QWidget* widget, QPoint point, int button = 1);
     void ClickOn(const QWidget* widget, int button = 1);
     static void Press(const QString& key);
-    bool InPane() const;
+    static bool HasFocus(const QWidget* stop);
+    static void WalkFocus(const QList<QPair<QString, const QWidget*>>& steps);
     QMenu* OpenMenu();
 
     std::unique_ptr<TPageServer> Server;
@@ -132,9 +133,18 @@ void WaylandInputTest::Press(const QString& key) {
     XDoTool({"key", key});
 }
 
-bool WaylandInputTest::InPane() const {
+// Whether the keyboard focus is on `stop` or inside it (the page, for the browser pane).
+bool WaylandInputTest::HasFocus(const QWidget* stop) {
     const QWidget* focus = QApplication::focusWidget();
-    return focus && Window->WebBrowser->isAncestorOf(focus);
+    return focus && (focus == stop || stop->isAncestorOf(focus));
+}
+
+// Each key in turn, and the stop the focus must then be on.
+void WaylandInputTest::WalkFocus(const QList<QPair<QString, const QWidget*>>& steps) {
+    for (const auto& [key, stop] : steps) {
+        Press(key);
+        QTRY_VERIFY2(HasFocus(stop), qPrintable(key + " to " + stop->objectName()));
+    }
 }
 
 QMenu* WaylandInputTest::OpenMenu() {
@@ -163,23 +173,15 @@ void WaylandInputTest::tabGoesRoundTheWindow() {
     OpenWindow();
     WaitForPage();
     ClickOn(Window->ListView);
-    QTRY_COMPARE(QApplication::focusWidget(), Window->ListView);
-    Press("Tab");
-    QTRY_VERIFY(InPane());
-    Press("Tab");
-    QTRY_COMPARE(QApplication::focusWidget(), Window->IpaddressEdit);
-    Press("Tab");
-    QTRY_COMPARE(QApplication::focusWidget(), Window->BitBtn1);
-    Press("Tab");
-    QTRY_COMPARE(QApplication::focusWidget(), Window->ListView);
-    Press("shift+Tab");
-    QTRY_COMPARE(QApplication::focusWidget(), Window->BitBtn1);
-    Press("shift+Tab");
-    QTRY_COMPARE(QApplication::focusWidget(), Window->IpaddressEdit);
-    Press("shift+Tab");
-    QTRY_VERIFY(InPane());
-    Press("shift+Tab");
-    QTRY_COMPARE(QApplication::focusWidget(), Window->ListView);
+    QTRY_VERIFY(HasFocus(Window->ListView));
+    WalkFocus({{"Tab", Window->WebBrowser},
+               {"Tab", Window->IpaddressEdit},
+               {"Tab", Window->BitBtn1},
+               {"Tab", Window->ListView},
+               {"shift+Tab", Window->BitBtn1},
+               {"shift+Tab", Window->IpaddressEdit},
+               {"shift+Tab", Window->WebBrowser},
+               {"shift+Tab", Window->ListView}});
 }
 
 void WaylandInputTest::ctrlTabLeavesAPageThatKeepsTheKeyboard() {
@@ -194,22 +196,19 @@ void WaylandInputTest::ctrlTabLeavesAPageThatKeepsTheKeyboard() {
         QTest::qWait(500);
     }
     QCOMPARE(view->property("title").toString(), "kept");
-    QVERIFY(InPane());
+    QVERIFY(HasFocus(Window->WebBrowser));
     Press("Escape");
     QTest::qWait(300);
-    QVERIFY(InPane());
+    QVERIFY(HasFocus(Window->WebBrowser));
 
-    Press("ctrl+Tab");
-    QTRY_COMPARE(QApplication::focusWidget(), Window->IpaddressEdit);
-    Press("ctrl+shift+Tab");
-    QTRY_VERIFY(InPane());
-    Press("ctrl+shift+Tab");
-    QTRY_COMPARE(QApplication::focusWidget(), Window->ListView);
+    WalkFocus({{"ctrl+Tab", Window->IpaddressEdit},
+               {"ctrl+shift+Tab", Window->WebBrowser},
+               {"ctrl+shift+Tab", Window->ListView}});
 }
 
 // The error box comes up, above the window whose error it reports, and takes the keyboard: Enter
 // closes it, and the window goes on with its rows. The box runs a loop of its own until it is
-// answered, so it is watched from a timer; one that never takes the keyboard is closed after 10 s,
+// answered, so it is watched from a timer; one that never takes the keyboard is closed after 20 s,
 // so that the test fails rather than hangs.
 void WaylandInputTest::errorBoxComesUpAndEnterClosesIt() {
     OpenWindow();
@@ -298,7 +297,7 @@ void WaylandInputTest::windowMenuOpensFromTheBarAndTheKeyboard() {
     } else {
         WaitForPage();
         ClickOn(Window->WebBrowser);
-        QTRY_VERIFY(InPane());
+        QTRY_VERIFY(HasFocus(Window->WebBrowser));
         Press("alt+space");
     }
     QMenu* menu = OpenMenu();
