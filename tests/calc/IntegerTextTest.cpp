@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -15,6 +16,11 @@ struct ParseCase {
     std::string text;
     std::optional<std::int32_t> expected;
 };
+
+// The text, cut short, in failure messages.
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << "'" << c.text.substr(0, 60) << (c.text.size() > 60 ? "...'" : "'");
+}
 
 class ParseIntegerTest : public testing::TestWithParam<ParseCase> {};
 
@@ -71,6 +77,24 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"99999999999999999999999", std::nullopt},
                     ParseCase{"$100000000", std::nullopt}, ParseCase{"-$100000000", std::nullopt},
                     ParseCase{"$FFFFFFFFF", std::nullopt}));
+
+// Decimal text far longer than any 32-bit value. Each too-large value here wraps back into
+// range (to 7, 200, 255 or a negative) in a 32- or 64-bit accumulator that is checked only at the
+// end; leading zeros, however many, are still accepted.
+INSTANTIATE_TEST_SUITE_P(
+    LongAndWrapping, ParseIntegerTest,
+    testing::Values(ParseCase{"4294967303", std::nullopt},           // 2^32 + 7
+                    ParseCase{"-4294967303", std::nullopt},          // -(2^32 + 7)
+                    ParseCase{"18446744069414584327", std::nullopt}, // 2^64 - 2^32 + 7
+                    ParseCase{"9223372036854775815", std::nullopt},  // 2^63 + 7
+                    ParseCase{"18446744073709551623", std::nullopt}, // 2^64 + 7
+                    ParseCase{"-18446744073709551623", std::nullopt},
+                    ParseCase{"55340232221128655048", std::nullopt}, // 3 * 2^64 + 200
+                    ParseCase{"100000000000000000000000000000000000000255", std::nullopt},
+                    ParseCase{std::string(1000, '9'), std::nullopt},
+                    ParseCase{std::string(1000, '0') + "255", 255},
+                    ParseCase{"-00000000000000000000000000000000000000002147483648", Min32},
+                    ParseCase{std::string(40, '0') + "2147483648", std::nullopt}));
 
 struct TextCase {
     std::int32_t value;

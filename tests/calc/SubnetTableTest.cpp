@@ -161,6 +161,10 @@ struct ErrorCase {
     std::string message;
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << "'" << c.address << "'";
+}
+
 class ConvertErrorTest : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ConvertErrorTest, ReportsTheFourthPartAsCut) {
@@ -189,6 +193,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"1.2.3.%s", "'%s' is not a valid integer value"},
                     ErrorCase{std::string("1.2.3.4\0x", 9),
                               std::string("'4\0x' is not a valid integer value", 34)}));
+
+// A fourth part that a narrower or unchecked accumulator would wrap back into range is refused,
+// not calculated as the small number it wraps to.
+INSTANTIATE_TEST_SUITE_P(
+    LongFourthPart, ConvertErrorTest,
+    testing::Values(ErrorCase{"10.0.0.18446744073709551626",
+                              "'18446744073709551626' is not a valid integer value"},
+                    ErrorCase{"10.0.0.4294967306", "'4294967306' is not a valid integer value"},
+                    ErrorCase{"10.0.0.-18446744073709551626",
+                              "'-18446744073709551626' is not a valid integer value"}));
 
 TEST(BuildSubnetRows, ConvertErrorIsARuntimeError) {
     EXPECT_THROW(BuildSubnetRows("1.2.3.x"), std::runtime_error);
