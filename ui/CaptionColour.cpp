@@ -17,6 +17,18 @@ double RelativeLuminance(const QColor& colour) {
            0.0722 * Linear(colour.blueF());
 }
 
+double WorstContrast(const QColor& text, const QList<QColor>& backgrounds) {
+    double worst = 21.0;
+    for (const QColor& background : backgrounds) {
+        worst = std::min(worst, ContrastRatio(text, background));
+    }
+    return worst;
+}
+
+bool ReadsOnEvery(const QColor& text, const QList<QColor>& backgrounds) {
+    return WorstContrast(text, backgrounds) >= ReadableContrast;
+}
+
 } // namespace
 
 double ContrastRatio(const QColor& first, const QColor& second) {
@@ -25,8 +37,8 @@ double ContrastRatio(const QColor& first, const QColor& second) {
     return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
-QColor CaptionColour(const QColor& background) {
-    if (ContrastRatio(Navy, background) >= ReadableContrast) {
+QColor CaptionColour(const QList<QColor>& backgrounds) {
+    if (ReadsOnEvery(Navy, backgrounds)) {
         return Navy;
     }
     // The shade of navy's hue, at full saturation, nearest navy that reads well: a lighter tint on
@@ -38,11 +50,12 @@ QColor CaptionColour(const QColor& background) {
                 continue;
             }
             const QColor shade = QColor::fromHsl(hue, 255, lightness);
-            if (ContrastRatio(shade, background) >= ReadableContrast) {
+            if (ReadsOnEvery(shade, backgrounds)) {
                 return shade;
             }
         }
     }
-    return ContrastRatio(Qt::black, background) > ContrastRatio(Qt::white, background) ? Qt::black
-                                                                                       : Qt::white;
+    return WorstContrast(Qt::black, backgrounds) > WorstContrast(Qt::white, backgrounds)
+               ? Qt::black
+               : Qt::white;
 }

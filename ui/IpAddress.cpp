@@ -6,6 +6,7 @@
 #include "ui/BrowserEngine.h"
 #include "ui/BrowserEngineLoader.h"
 #include "ui/BrowserPane.h"
+#include "ui/ButtonFaces.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/CaptionColour.h"
 #include "ui/DropsFromPane.h"
@@ -76,10 +77,10 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
-// Navy where it reads well on the window's button-face colour; on a dark theme, a lighter tint.
-void UseCaptionColour(QWidget* widget) {
+// Navy where it reads well on what the caption stands on; on a dark theme, a lighter tint.
+void UseCaptionColour(QWidget* widget, const QList<QColor>& backgrounds) {
     QPalette palette = widget->palette();
-    const QColor caption = CaptionColour(palette.color(QPalette::Button));
+    const QColor caption = CaptionColour(backgrounds);
     palette.setColor(QPalette::WindowText, caption);
     palette.setColor(QPalette::ButtonText, caption);
     widget->setPalette(palette);
@@ -272,7 +273,6 @@ void TfmIpaddress::SetUpAddressControls() {
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setText("Start");
     BitBtn1->setFont(captionFont);
-    UseCaptionColour(BitBtn1);
     BitBtn1->setIcon(ButtonGlyph({ArtworkImage(QStringLiteral("start-glyph.png")),
                                   ArtworkImage(QStringLiteral("start-glyph@2x.png"))}));
     BitBtn1->setIconSize(QSize(GlyphSide, GlyphSide));
@@ -280,13 +280,15 @@ void TfmIpaddress::SetUpAddressControls() {
     BitBtn1->installEventFilter(this);
     RefuseDropsFrom(WebBrowser, IpaddressEdit);
     Place(BitBtn1, 584, 36, 75, 25);
+    UseCaptionColour(BitBtn1, PaintedButtonFaces(BitBtn1));
     connect(BitBtn1, &QPushButton::clicked, this,
             [this] { RunHandler([this] { BitBtn1Click(); }); });
 
     StaticText1->setObjectName("StaticText1");
     StaticText1->setText("IP Address:");
     StaticText1->setFont(captionFont);
-    UseCaptionColour(StaticText1);
+    // It stands on the window, which is filled with the button-face colour.
+    UseCaptionColour(StaticText1, {palette().color(backgroundRole())});
     StaticText1->setMargin(2);
     StaticText1->setBuddy(IpaddressEdit);
     StaticText1->move(Scaled(340), TopInset() + Scaled(40));

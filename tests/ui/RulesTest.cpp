@@ -1,15 +1,20 @@
-// The small rules of the window: the error boxes' title, their text, the layout's scaling, the
-// Start button's glyph, the captions' colour and the texts copied from the result list.
+// The small rules of the window: the error boxes' title, their text and how it is fitted, the
+// font's and the layout's scaling, the Start button's glyph, the captions' and the title bar's
+// colours and the texts copied from the result list.
 #include "ui/ApplicationTitle.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/CaptionColour.h"
 #include "ui/ErrorBoxText.h"
+#include "ui/FittedText.h"
 #include "ui/LayoutScale.h"
 #include "ui/ListCopyText.h"
+#include "ui/TitleColours.h"
+#include "ui/WindowFont.h"
 
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QtTest>
+#include <algorithm>
 
 class RulesTest : public QObject {
     Q_OBJECT
@@ -19,8 +24,19 @@ private Q_SLOTS:
     void titleComesFromProgramName();
     void errorTextEndsWithFullStop_data();
     void errorTextEndsWithFullStop();
+    void errorTextIsolatesQuotedDirection_data();
+    void errorTextIsolatesQuotedDirection();
+    void fittedTextKeepsBothEnds_data();
+    void fittedTextKeepsBothEnds();
+    void fittedTextBreaksLongWords_data();
+    void fittedTextBreaksLongWords();
+    void fittedTextNeverSplitsACharacter();
+    void fittedTextMeasuresOnlyWhatLaysOutQuickly();
     void lengthsScaleWithDigitHeight_data();
     void lengthsScaleWithDigitHeight();
+    void windowFontRoundsToWholePixels_data();
+    void windowFontRoundsToWholePixels();
+    void titleColoursFollowTheActiveWindow();
     void glyphBackgroundIsTransparent();
     void captionsReadOnEveryBackground_data();
     void captionsReadOnEveryBackground();
@@ -91,6 +107,170 @@ void RulesTest::errorTextEndsWithFullStop() {
     QCOMPARE(ErrorBoxText(message), shown);
 }
 
+// The quoted part is isolated when it holds right-to-left text of any strong class (Hebrew,
+// Arabic letters), Arabic-Indic digits or any direction control, numbers beside it or not; any
+// isolate marks it holds are balanced first. Left-to-right text and messages without a quoted
+// part are left alone.
+void RulesTest::errorTextIsolatesQuotedDirection_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    const QString tail = QStringLiteral("' is not a valid integer value");
+    const QString isolated = tail + ".";
+    auto quoted = [&](const char* text) { return "'" + QString::fromUtf8(text) + tail; };
+    auto shownIsolated = [&](const char* text) {
+        return "'\u2068" + QString::fromUtf8(text) + "\u2069" + isolated;
+    };
+    const char* const turning[][2] = {
+        {"hebrew beside numbers", "12 \u05E9\u05DC\u05D5\u05DD 34"},
+        {"arabic letters beside numbers", "12 \u0639\u062F\u062F 34"},
+        {"arabic-indic digits", "\u0661\u0662"},
+        {"right-to-left mark", "5\u200F"},
+        {"right-to-left embedding", "\u202Babc"},
+        {"right-to-left override", "\u202Eabc"},
+        {"left-to-right embedding", "\u202Aabc"},
+        {"left-to-right override", "\u202Dabc"},
+        {"pop directional formatting", "abc\u202C"},
+        {"first strong isolate", "\u2068abc\u2069"},
+        {"right-to-left isolate", "\u2067abc\u2069"},
+        {"left-to-right isolate", "\u2066abc\u2069"},
+    };
+    for (const auto& [name, text] : turning) {
+        QTest::newRow(name) << quoted(text) << shownIsolated(text);
+    }
+    QTest::newRow("unclosed isolates")
+        << quoted("\u2067\u2066\u2068a") << shownIsolated("\u2067\u2066\u2068a\u2069\u2069\u2069");
+    QTest::newRow("stray pops") << quoted("\u2069\u2069\u202Ea")
+                                << "'\u2068\u2068\u2068" +
+                                       QString::fromUtf8("\u2069\u2069\u202Ea") + "\u2069" +
+                                       isolated;
+    QTest::newRow("pop after its isolate")
+        << quoted("\u2067a\u2069\u2069")
+        << "'\u2068\u2068" + QString::fromUtf8("\u2067a\u2069\u2069") + "\u2069" + isolated;
+    QTest::newRow("left-to-right only") << quoted("12 abc") << quoted("12 abc") + ".";
+    QTest::newRow("right-to-left outside the quotes") << "\u05D0 'abc' \u05D1"
+                                                      << "\u05D0 'abc' \u05D1.";
+    QTest::newRow("one apostrophe")
+        << QString::fromUtf8("'\u05D0") << QString::fromUtf8("'\u05D0.");
+    QTest::newRow("quoted part at the end")
+        << QString::fromUtf8("x '\u05D0'") << QString::fromUtf8("x '\u2068\u05D0\u2069'");
+    QTest::newRow("first and last apostrophes")
+        << QString::fromUtf8("a'b'\u05D0'c") << QString::fromUtf8("a'\u2068b'\u05D0\u2069'c.");
+}
+
+void RulesTest::errorTextIsolatesQuotedDirection() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorBoxText(message), shown);
+}
+
+// The test's font, and the height of `text` wrapped at `width` in it.
+QFontMetrics TestMetrics() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    return QFontMetrics(font);
+}
+
+int WrappedHeight(const QString& text, int width) {
+    return TestMetrics()
+        .boundingRect(QRect(0, 0, width, 1'000'000), Qt::TextWordWrap, text)
+        .height();
+}
+
+// Text that fits comes back as it is; longer text keeps as much of each end as fits, with "…"
+// where the middle was, and is not cut further than it needs: it fills more than half the room.
+void RulesTest::fittedTextKeepsBothEnds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("height");
+    const QString words = "first " + QString("ab ").repeated(3000) + "last";
+    QTest::newRow("fits") << QStringLiteral("'abc' is not a valid integer value.") << 200;
+    QTest::newRow("short words, a few lines") << words << 80;
+    QTest::newRow("short words, many lines") << words << 600;
+    QTest::newRow("lines") << "head\n" + QString("line\n").repeated(400) + "tail" << 300;
+}
+
+void RulesTest::fittedTextKeepsBothEnds() {
+    QFETCH(QString, text);
+    QFETCH(int, height);
+    constexpr int Width = 300;
+    const QString fitted = FittedText(text, TestMetrics(), Width, Width, height);
+    QVERIFY(WrappedHeight(fitted, Width) <= height);
+    if (WrappedHeight(text, Width) <= height) {
+        QCOMPARE(fitted, text);
+        return;
+    }
+    QCOMPARE(fitted.count(QChar(0x2026)), 1);
+    const qsizetype kept = fitted.size() - 1;
+    QCOMPARE(fitted.left(kept / 2), text.left(kept / 2));
+    QCOMPARE(fitted.right(kept - kept / 2), text.right(kept - kept / 2));
+    QVERIFY2(WrappedHeight(fitted, Width) > height / 2 - TestMetrics().lineSpacing(),
+             qPrintable(QString::number(WrappedHeight(fitted, Width))));
+}
+
+// A word longer than the widest line gets a zero-width space after every run of as many
+// characters as the line holds on average (at least 8), counted afresh after each space.
+void RulesTest::fittedTextBreaksLongWords_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("charactersPerLine");
+    QTest::addColumn<QString>("broken");
+    const QString zwsp(QChar(0x200B));
+    QTest::newRow("one long word")
+        << QString(25, u'x') << 10
+        << QString(10, u'x') + zwsp + QString(10, u'x') + zwsp + QString(5, u'x');
+    QTest::newRow("a space starts a new run")
+        << QString(12, u'a') + " " + QString(12, u'b') << 10
+        << QString(10, u'a') + zwsp + "aa " + QString(10, u'b') + zwsp + "bb";
+    QTest::newRow("exactly a line") << QString(10, u'x') << 10 << QString(10, u'x');
+    QTest::newRow("at least 8") << QString(9, u'x') << 0 << QString(8, u'x') + zwsp + "x";
+}
+
+void RulesTest::fittedTextBreaksLongWords() {
+    QFETCH(QString, text);
+    QFETCH(int, charactersPerLine);
+    QFETCH(QString, broken);
+    const QFontMetrics metrics = TestMetrics();
+    const int widestLine = charactersPerLine * metrics.averageCharWidth();
+    QCOMPARE(FittedText(text, metrics, 100'000, widestLine, 100'000), broken);
+}
+
+// Neither the cuts nor the breaks fall between the two halves of a character outside the
+// Basic Multilingual Plane.
+void RulesTest::fittedTextNeverSplitsACharacter() {
+    const QFontMetrics metrics = TestMetrics();
+    for (const int height : {20, 40, 80, 160}) {
+        for (const int length : {301, 302, 603}) {
+            const QString text = QStringLiteral("a").repeated(length % 2) +
+                                 QString::fromUtf8("\U0001F600").repeated(length / 2);
+            const QString fitted = FittedText(text, metrics, 200, 200, height);
+            for (qsizetype i = 0; i < fitted.size(); ++i) {
+                const bool pairedHigh = fitted.at(i).isHighSurrogate() && i + 1 < fitted.size() &&
+                                        fitted.at(i + 1).isLowSurrogate();
+                const bool pairedLow =
+                    fitted.at(i).isLowSurrogate() && i > 0 && fitted.at(i - 1).isHighSurrogate();
+                QVERIFY2(!fitted.at(i).isSurrogate() || pairedHigh || pairedLow,
+                         qPrintable(QStringLiteral("half a character at %1 of %2, height %3")
+                                        .arg(i)
+                                        .arg(fitted.size())
+                                        .arg(height)));
+            }
+        }
+    }
+}
+
+// Text of any length is first cut to 20,000 characters, half from each end; what cannot be cut
+// to anything worth reading (16 characters or fewer) is left as it is.
+void RulesTest::fittedTextMeasuresOnlyWhatLaysOutQuickly() {
+    const QFontMetrics metrics = TestMetrics();
+    const QString huge = "head " + QString("ab ").repeated(100'000) + "tail";
+    const QString measured = FittedText(huge, metrics, 100'000, 100'000, 1'000'000'000);
+    QCOMPARE(measured.size(), 20'001);
+    QCOMPARE(measured.left(10'000), huge.left(10'000));
+    QCOMPARE(measured.right(10'000), huge.right(10'000));
+
+    QCOMPARE(FittedText(QString(16, u'x'), metrics, 10'000, 10'000, 0), QString(16, u'x'));
+    QCOMPARE(FittedText(QString(17, u'x'), metrics, 10'000, 10'000, 0),
+             QString(4, u'x') + QChar(0x2026) + QString(4, u'x'));
+}
+
 void RulesTest::lengthsScaleWithDigitHeight_data() {
     QTest::addColumn<int>("design");
     QTest::addColumn<int>("digitHeight");
@@ -117,15 +297,63 @@ void RulesTest::lengthsScaleWithDigitHeight() {
     QCOMPARE(ScaleLength(design, digitHeight), scaled);
 }
 
-// The background is the strip's bottom-left colour. Every other corner of each half has a colour
-// of its own, part of the picture, and stays as drawn: a glyph keyed on any other corner fails.
+// The window font's size is the design size scaled by the screen's dots per inch over 96,
+// rounded to the nearest whole pixel, halves up.
+void RulesTest::windowFontRoundsToWholePixels_data() {
+    QTest::addColumn<int>("dotsPerInch");
+    QTest::addColumn<int>("pixels");
+    const int table[][2] = {{72, 10},  {96, 13},  {110, 15}, {120, 16}, {144, 20},
+                            {168, 23}, {192, 26}, {216, 29}, {240, 33}, {288, 39}};
+    for (const auto& [dotsPerInch, pixels] : table) {
+        QTest::addRow("%d dpi", dotsPerInch) << dotsPerInch << pixels;
+    }
+}
+
+void RulesTest::windowFontRoundsToWholePixels() {
+    QFETCH(int, dotsPerInch);
+    QFETCH(int, pixels);
+    QCOMPARE(WindowFont(dotsPerInch).pixelSize(), pixels);
+}
+
+// The title bar takes the selection's colours while its window is active, and the inactive
+// window's colours otherwise.
+void RulesTest::titleColoursFollowTheActiveWindow() {
+    QPalette palette;
+    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(1, 2, 3));
+    palette.setColor(QPalette::Active, QPalette::HighlightedText, QColor(4, 5, 6));
+    palette.setColor(QPalette::Inactive, QPalette::Window, QColor(7, 8, 9));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(10, 11, 12));
+    QWidget window;
+    window.setPalette(palette);
+    QWidget other;
+    for (QWidget* shown : {&window, &other}) {
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+    }
+
+    QApplication::setActiveWindow(&window);
+    QTRY_VERIFY(window.isActiveWindow());
+    TTitleColours colours = TitleColours(&window);
+    QCOMPARE(colours.background, QColor(1, 2, 3));
+    QCOMPARE(colours.text, QColor(4, 5, 6));
+
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(!window.isActiveWindow());
+    colours = TitleColours(&window);
+    QCOMPARE(colours.background, QColor(7, 8, 9));
+    QCOMPARE(colours.text, QColor(10, 11, 12));
+}
+
+// The background is the strip's bottom-left colour. Every other corner of each half, and the two
+// pixels beside the bottom-left one, have a colour of their own, part of the picture, and stay as
+// drawn: a glyph keyed on any other pixel fails.
 // The disabled glyph is the strip's second half, drawn darker here.
 void RulesTest::glyphBackgroundIsTransparent() {
     const QColor background(128, 128, 0);
-    const QList<QPair<QPoint, QColor>> drawn = {{QPoint(0, 0), QColor(200, 0, 0)},
-                                                {QPoint(17, 0), QColor(0, 0, 200)},
-                                                {QPoint(17, 17), QColor(200, 200, 0)},
-                                                {QPoint(5, 5), QColor(0, 160, 0)}};
+    const QList<QPair<QPoint, QColor>> drawn = {
+        {QPoint(0, 0), QColor(200, 0, 0)},     {QPoint(17, 0), QColor(0, 0, 200)},
+        {QPoint(17, 17), QColor(200, 200, 0)}, {QPoint(1, 17), QColor(90, 0, 90)},
+        {QPoint(0, 16), QColor(0, 90, 90)},    {QPoint(5, 5), QColor(0, 160, 0)}};
     // A detail that only the strip drawn for density 2 has: one of its own pixels.
     const QPoint fineDetail(11, 11);
     const QColor fine(0, 200, 200);
@@ -165,21 +393,36 @@ void RulesTest::glyphBackgroundIsTransparent() {
 }
 
 void RulesTest::captionsReadOnEveryBackground_data() {
-    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QList<QColor>>("backgrounds");
     QTest::addColumn<QColor>("caption");
-    QTest::newRow("classic button face") << QColor(240, 240, 240) << QColor(0, 0, 128);
-    QTest::newRow("white") << QColor(Qt::white) << QColor(0, 0, 128);
-    QTest::newRow("darker theme") << QColor(0x42, 0x42, 0x45) << QColor();
-    QTest::newRow("black") << QColor(Qt::black) << QColor();
-    QTest::newRow("mid grey") << QColor(128, 128, 128) << QColor();
+    const QColor navy(0, 0, 128);
+    QTest::newRow("classic button face") << QList<QColor>{QColor(240, 240, 240)} << navy;
+    QTest::newRow("white") << QList<QColor>{Qt::white} << navy;
+    QTest::newRow("darker theme") << QList<QColor>{QColor(0x42, 0x42, 0x45)} << QColor();
+    QTest::newRow("black") << QList<QColor>{Qt::black} << QColor();
+    QTest::newRow("mid grey") << QList<QColor>{QColor(128, 128, 128)} << QColor();
+    // A face painted in several shades: the caption reads on the worst of them.
+    QTest::newRow("light face, one darker shade")
+        << QList<QColor>{QColor(240, 240, 240), Qt::white, QColor(0x77, 0x77, 0x77)} << QColor();
+    QTest::newRow("dark face, one lighter shade")
+        << QList<QColor>{QColor(0x42, 0x42, 0x45), QColor(0x4c, 0x55, 0x5d)} << QColor();
+    QTest::newRow("light faces") << QList<QColor>{Qt::white, QColor(230, 230, 230)} << navy;
 }
 
-// Navy where it reaches 4.5:1; elsewhere the shade of its blue nearest navy that does.
+// Navy where it reaches 4.5:1 on every background; elsewhere the shade of its blue nearest navy
+// that does.
 void RulesTest::captionsReadOnEveryBackground() {
-    QFETCH(QColor, background);
+    QFETCH(QList<QColor>, backgrounds);
     QFETCH(QColor, caption);
-    const QColor chosen = CaptionColour(background);
-    QVERIFY2(ContrastRatio(chosen, background) >= 4.5, qPrintable(chosen.name()));
+    const QColor chosen = CaptionColour(backgrounds);
+    auto worstContrast = [&](const QColor& text) {
+        double worst = 21;
+        for (const QColor& background : backgrounds) {
+            worst = std::min(worst, ContrastRatio(text, background));
+        }
+        return worst;
+    };
+    QVERIFY2(worstContrast(chosen) >= 4.5, qPrintable(chosen.name()));
     if (caption.isValid()) {
         QCOMPARE(chosen, caption);
         return;
@@ -188,7 +431,7 @@ void RulesTest::captionsReadOnEveryBackground() {
     const int navyLightness = QColor(0, 0, 128).lightness();
     const int towardNavy = chosen.lightness() > navyLightness ? -1 : 1;
     const QColor nearer = QColor::fromHsl(240, 255, chosen.lightness() + towardNavy);
-    QVERIFY(ContrastRatio(nearer, background) < 4.5);
+    QVERIFY(worstContrast(nearer) < 4.5);
 }
 
 void RulesTest::contrastRatioFollowsWcag() {

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTreeView>
 #include <QtTest>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -117,6 +118,44 @@ const std::map<int, DensityLayout> Layouts = {
       258}},
 };
 
+// What the display shows where the widget is.
+QImage OnScreen(const QWidget* widget) {
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    return widget->screen()
+        ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+bool HasTwoColours(const QImage& shot) {
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) != shot.pixel(0, 0)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The colours a caption stands on: in each of the middle half of the rows, where the caption
+// runs, the colour most of the row has.
+QList<QColor> RowBackgrounds(const QImage& shot) {
+    QList<QColor> backgrounds;
+    for (int y = shot.height() / 4; y < shot.height() * 3 / 4; ++y) {
+        std::map<QRgb, int> counts;
+        for (int x = 0; x < shot.width(); ++x) {
+            ++counts[shot.pixel(x, y)];
+        }
+        const auto commonest =
+            std::max_element(counts.begin(), counts.end(), [](const auto& one, const auto& other) {
+                return one.second < other.second;
+            });
+        backgrounds.append(QColor::fromRgb(commonest->first));
+    }
+    return backgrounds;
+}
+
 } // namespace
 
 class WindowScaleTest : public QObject {
@@ -203,19 +242,28 @@ void WindowScaleTest::artworkMatchesPixelRatio() {
 }
 
 void WindowScaleTest::captionsReadOnLightAndDarkThemes_data() {
+    QTest::addColumn<QColor>("windowColour");
     QTest::addColumn<QColor>("buttonFace");
     QTest::addColumn<bool>("navy");
-    QTest::newRow("light") << QColor(0xef, 0xef, 0xef) << true;
-    QTest::newRow("darker") << QColor(0x42, 0x42, 0x45) << false;
+    const QColor light(0xef, 0xef, 0xef);
+    const QColor dark(0x42, 0x42, 0x45);
+    QTest::newRow("light") << light << light << true;
+    QTest::newRow("darker") << dark << dark << false;
+    // Themes whose window and button-face colours differ: the captions stand on the button face,
+    // which the window is filled with too.
+    QTest::newRow("light window, dark button face") << light << dark << false;
+    QTest::newRow("dark window, light button face") << dark << light << true;
 }
 
-// Navy on a light theme; on a dark one a lighter blue that still reaches 4.5:1.
+// Navy on a light theme; on a dark one a lighter blue that still reaches 4.5:1 against what the
+// screen shows behind the caption.
 void WindowScaleTest::captionsReadOnLightAndDarkThemes() {
+    QFETCH(QColor, windowColour);
     QFETCH(QColor, buttonFace);
     QFETCH(bool, navy);
     QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Window, windowColour);
     palette.setColor(QPalette::Button, buttonFace);
-    palette.setColor(QPalette::Window, buttonFace);
     QApplication::setPalette(palette);
     OpenWindow();
 
@@ -223,11 +271,15 @@ void WindowScaleTest::captionsReadOnLightAndDarkThemes() {
          {static_cast<QWidget*>(Window->StaticText1), static_cast<QWidget*>(Window->BitBtn1)}) {
         const QColor text = captioned->palette().color(
             captioned == Window->BitBtn1 ? QPalette::ButtonText : QPalette::WindowText);
-        const QColor face = captioned->palette().color(QPalette::Button);
-        QCOMPARE(face, buttonFace);
         QCOMPARE(text == QColor(0, 0, 128), navy);
         QCOMPARE(text.hslHue(), 240);
-        QVERIFY2(ContrastRatio(text, face) >= 4.5, qPrintable(text.name()));
+        // Read from the display once the caption has been drawn there.
+        QImage shot;
+        QTRY_VERIFY(HasTwoColours(shot = OnScreen(captioned)));
+        for (const QColor& background : RowBackgrounds(shot)) {
+            QVERIFY2(ContrastRatio(text, background) >= 4.5,
+                     qPrintable(text.name() + " on " + background.name()));
+        }
     }
 }
 
