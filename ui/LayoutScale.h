@@ -4,5 +4,5 @@
 inline constexpr int DesignDigitHeight = 13;
 
 // A design length for a font whose digit "0" measures `measuredDigitHeight` pixels: scaled by
-// the measured height over the design height, rounded to the nearest pixel (halves away from 0).
+// the measured height over the design height, rounded to the nearest pixel (halves up).
 int ScaleLength(int designLength, int measuredDigitHeight);
