@@ -1006,9 +1006,9 @@ void MainWindowTest::pageGetsTabAndEnterFirst() {
     QTRY_COMPARE(QApplication::focusWidget(), Window->IpaddressEdit);
 }
 
-// A page that keeps calling alert(), confirm() and prompt() shows nothing, and neither stops
-// Enter from calculating nor the window from closing at once. Each question is refused: confirm()
-// gets false, prompt() null, not the default answer the page offers.
+// A page that keeps calling alert(), confirm() and prompt() shows nothing, not even for a moment,
+// and neither stops Enter from calculating nor the window from closing at once. Each question is
+// refused: confirm() gets false, prompt() null, not the default answer the page offers.
 void MainWindowTest::pageDialogsNeitherShowNorBlock() {
     OpenWindow(std::make_unique<TPageServer>(
         "<html><body><script>"
@@ -1017,11 +1017,13 @@ void MainWindowTest::pageDialogsNeitherShowNorBlock() {
         " document.title = ++answers + ' ' + c + ' ' + p; }, 20);"
         "window.onbeforeunload = e => { e.preventDefault(); e.returnValue = 'stay'; };"
         "</script></body></html>"));
+    TMapWatch maps;
     WaitForPage();
     QWidget* view = Window->WebBrowser->View();
     auto answers = [view] { return view->property("title").toString().split(' '); };
     QTRY_VERIFY_WITH_TIMEOUT(answers().front().toInt() > 5, 10000);
     QCOMPARE(answers().mid(1), QStringList({"false", "null"}));
+    QVERIFY2(maps.Mapped().isEmpty(), qPrintable(maps.Mapped().join(", ")));
     QVERIFY(!QApplication::activeModalWidget());
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget* widget : windows) {
@@ -1258,8 +1260,8 @@ void MainWindowTest::editedValueIsCopiedAsShown() {
 
 // Each page acts on a click in the pane, a right-click, or a key while the focus passes through
 // it, and titles itself "acted" first. Whatever it tried, nothing was launched, no other window
-// or menu shows, the clipboard is the user's still, and the window takes keys, calculates and
-// closes.
+// or menu shows, not even for a moment, the clipboard is the user's still, and the window takes
+// keys, calculates and closes.
 void MainWindowTest::pageActsAndWindowStillWorks_data() {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QString>("how");
@@ -1340,6 +1342,7 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     QFETCH(QByteArray, page);
     QFETCH(QString, how);
     OpenWindow(std::make_unique<TPageServer>("<html><body>" + page + "</body></html>"));
+    TMapWatch maps;
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText("the user's own", QClipboard::Clipboard);
     clipboard->setText("the user's own selection", QClipboard::Selection);
@@ -1367,6 +1370,7 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     QCOMPARE(Openers->Launched(), QString());
     QCOMPARE(Window->IpaddressEdit->text(), QString());
     QCOMPARE(OtherVisibleWindows(), QStringList());
+    QVERIFY2(maps.Mapped().isEmpty(), qPrintable(maps.Mapped().join(", ")));
     QVERIFY(!QApplication::activePopupWidget());
     QCOMPARE(clipboard->text(QClipboard::Clipboard), "the user's own");
     QCOMPARE(clipboard->text(QClipboard::Selection), "the user's own selection");

@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -57,4 +59,42 @@ void RequestCloseOverX(QWidget* window) {
     xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+}
+
+TMapWatch::TMapWatch() : Connection(xcb_connect(nullptr, nullptr)) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
+    const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    free(xcb_request_check(Connection, xcb_change_window_attributes_checked(
+                                           Connection, root, XCB_CW_EVENT_MASK, &events)));
+    connect(&Reader, &QTimer::timeout, this, &TMapWatch::ReadMaps);
+    Reader.start(10);
+}
+
+TMapWatch::~TMapWatch() {
+    xcb_disconnect(Connection);
+}
+
+QStringList TMapWatch::Mapped() {
+    // A round trip first, so that every map the server made before now has been sent here.
+    free(xcb_get_input_focus_reply(Connection, xcb_get_input_focus(Connection), nullptr));
+    ReadMaps();
+    return Seen;
+}
+
+void TMapWatch::ReadMaps() {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(Connection)) {
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+            const QWindowList ours = QGuiApplication::allWindows();
+            const auto known = std::find_if(ours.begin(), ours.end(), [window](QWindow* each) {
+                return each->handle() && each->winId() == window;
+            });
+            const QString kind = known == ours.end() ? QStringLiteral("gone or not this program's")
+                                                     : (*known)->metaObject()->className();
+            if (kind != "QShapedPixmapWindow") {
+                Seen << QStringLiteral("0x%1 (%2)").arg(window, 0, 16).arg(kind);
+            }
+        }
+        free(event);
+    }
 }

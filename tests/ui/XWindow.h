@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
 #include <xcb/xcb.h>
 
 class QWidget;
@@ -16,3 +19,23 @@ int MapState(const QWidget* window);
 // Asks a window to close as a window manager's close button does: WM_DELETE_WINDOW, over X. A
 // window that a modal dialog blocks ignores it.
 void RequestCloseOverX(QWidget* window);
+
+// Every top-level window the X server maps from the moment the watch starts, on a connection of
+// its own: a window that is shown and taken down at once was still seen by the user. The picture
+// that follows the pointer in the user's own drag is not counted. Maps are read as they come, on
+// a timer, while their windows can still be told apart.
+class TMapWatch : public QObject {
+public:
+    TMapWatch();
+    ~TMapWatch() override;
+
+    // The windows mapped so far, each as its id and its name.
+    QStringList Mapped();
+
+private:
+    void ReadMaps();
+
+    xcb_connection_t* Connection;
+    QTimer Reader;
+    QStringList Seen;
+};
