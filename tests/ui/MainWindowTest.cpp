@@ -551,6 +551,10 @@ void MainWindowTest::errorBoxShowsPastedTextExactly_data() {
     QTest::newRow("stray isolate pop")
         << QString::fromUtf8("1.2.3.\u2069\u202Eabc")
         << QString::fromUtf8("'\u2068\u2068\u2069\u202Eabc\u2069' is not a valid integer value.");
+    QTest::newRow("arabic beside numbers")
+        << QString::fromUtf8("1.2.3.12 \u0639\u062F\u062F 34")
+        << QString::fromUtf8("'\u2068"
+                             "12 \u0639\u062F\u062F 34\u2069' is not a valid integer value.");
     QTest::newRow("hebrew") << QString::fromUtf8("1.2.3.\u05D0\u05D1")
                             << QString::fromUtf8(
                                    "'\u2068\u05D0\u05D1\u2069' is not a valid integer value.");
