@@ -289,6 +289,7 @@ private Q_SLOTS:
 
     void calculationDoesNotWaitForPane();
     void paneStartsWhenUserPauses();
+    void keysTypedWhileThePaneStartsAllArrive();
     void windowIsNotRecreatedWhenPaneStarts();
     void startPageIsRequestedOnce();
     void unreachableStartPageIsAskedForOnce();
@@ -1534,6 +1535,34 @@ void MainWindowTest::paneStartsWhenUserPauses() {
     // ... and a pause lets it start.
     WaitForPane();
     QTRY_COMPARE_WITH_TIMEOUT(Server->CountOf("GET /show.php"), 1, 10000);
+}
+
+// Keys typed while the pane loads its module and opens the page all reach the address box, in
+// order, and Enter then calculates: the start takes neither keys nor the focus. The typing starts
+// just after the pause that lets the pane start, and the test checks that the page was opened
+// while the keys were still coming.
+void MainWindowTest::keysTypedWhileThePaneStartsAllArrive() {
+    OpenWindow(std::make_unique<TPageServer>());
+    Window->IpaddressEdit->setFocus();
+    const QString address = "192.168.1." + QString("0").repeated(60) + "10";
+    QProcess xdotool;
+    xdotool.start("xdotool", {"sleep", "0.3", "type", "--delay", "15", address});
+    QVERIFY(xdotool.waitForStarted());
+    bool openedWhileTyping = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        openedWhileTyping = openedWhileTyping ||
+                            (Window->WebBrowser->View() && xdotool.state() == QProcess::Running &&
+                             !Window->IpaddressEdit->text().isEmpty());
+    });
+    watch.start(5);
+    QTRY_VERIFY_WITH_TIMEOUT(xdotool.state() == QProcess::NotRunning, 20000);
+    QCOMPARE(xdotool.exitCode(), 0);
+    QVERIFY(openedWhileTyping);
+    QTRY_COMPARE(Window->IpaddressEdit->text(), address);
+    QCOMPARE(QApplication::focusWidget(), Window->IpaddressEdit);
+    PressOnScreen("Return");
+    QTRY_COMPARE(ListRows(), Rows192);
 }
 
 // The window is composed in software from its first paint to its close: the pane's arrival
