@@ -249,6 +249,8 @@ private Q_SLOTS:
     void cleanup();
 
     void enterFillsTheList();
+    void calculationNoteSaysWhatWasDone_data();
+    void calculationNoteSaysWhatWasDone();
     void noFourthPartChangesNothing_data();
     void noFourthPartChangesNothing();
     void badFourthPartShowsErrorBox();
@@ -504,6 +506,34 @@ void MainWindowTest::noFourthPartChangesNothing() {
     QCOMPARE(ListRows(), Rows192);
     QTest::qWait(100);
     QVERIFY(!answerer.Seen);
+}
+
+// After a calculation a screen reader hears how many subnets were listed for which address; an
+// address longer than 64 characters is cut short there, and the list holds it whole. An address
+// without a fourth part leaves the note as it was.
+void MainWindowTest::calculationNoteSaysWhatWasDone_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("ordinary") << "192.168.1.10"
+                              << "9 subnets for 192.168.1.10";
+    QTest::newRow("fourth part as written") << "192.168.1.$0A"
+                                            << "9 subnets for 192.168.1.10";
+    const QString sixtyFour = QString(57, u'a') + ".2.3.10";
+    QTest::newRow("64 characters whole") << sixtyFour << "9 subnets for " + sixtyFour;
+    const QString sixtyFive = QString(58, u'a') + ".2.3.10";
+    QTest::newRow("65 characters cut")
+        << sixtyFive << "9 subnets for " + sixtyFive.left(64) + QChar(0x2026);
+}
+
+void MainWindowTest::calculationNoteSaysWhatWasDone() {
+    QFETCH(QString, address);
+    QFETCH(QString, note);
+    Calculate(address);
+    QCOMPARE(SpokenNoteOf(Window), note);
+    QCOMPARE(Window->ListView->model()->index(0, 1).data().toString(),
+             address.section('.', 0, 2) + ".10");
+    Calculate("192.168.1.");
+    QCOMPARE(SpokenNoteOf(Window), note);
 }
 
 void MainWindowTest::badFourthPartShowsErrorBox() {
