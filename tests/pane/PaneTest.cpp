@@ -4,6 +4,11 @@
 #include "ui/BrowserEngineLoader.h"
 
 #include <QApplication>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTemporaryDir>
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -22,6 +27,8 @@ private Q_SLOTS:
     void pageUsesPrivateProfile();
     void pagePermissionsAreDenied();
     void downloadsAreRefused();
+    void loginIsNotGiven();
+    void untrustedCertificateIsRefused();
     void pageOpensNoWindows_data();
     void pageOpensNoWindows();
 
@@ -80,6 +87,84 @@ void PaneTest::downloadsAreRefused() {
     view->load(file.Url("/file.bin"));
     QTRY_VERIFY_WITH_TIMEOUT(stateAfterPane.has_value(), 10000);
     QCOMPARE(*stateAfterPane, QWebEngineDownloadRequest::DownloadCancelled);
+}
+
+// A page that asks for a login is answered with none: the server never sees credentials, and
+// the page is the server's refusal.
+void PaneTest::loginIsNotGiven() {
+    TPageServer server("<html><head><title>logged in</title></head></html>");
+    server.AskForLogin();
+    QWebEngineView* view = Open(server.Url("/private.html"));
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), "refused", 10000);
+    QVERIFY(server.CountOf("GET /private.html") >= 1);
+    QCOMPARE(server.RequestsWithCredentials(), 0);
+}
+
+namespace {
+
+// A web server on 127.0.0.1 over TLS, with a certificate it made itself, which nothing trusts.
+// It counts the requests that reach it through a finished handshake.
+class TUntrustedServer : public QObject {
+public:
+    TUntrustedServer() {
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                                  "-subj", "/CN=127.0.0.1", "-keyout", Folder.filePath("key.pem"),
+                                  "-out", Folder.filePath("certificate.pem")});
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
+            qFatal("openssl made no certificate");
+        }
+        QFile key(Folder.filePath("key.pem"));
+        key.open(QIODevice::ReadOnly);
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(
+            QSslCertificate::fromPath(Folder.filePath("certificate.pem")).value(0));
+        configuration.setPrivateKey(QSslKey(&key, QSsl::Rsa));
+        Server.setSslConfiguration(configuration);
+        if (!Server.listen(QHostAddress::LocalHost)) {
+            qFatal("test web server cannot listen on 127.0.0.1");
+        }
+        connect(&Server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket* socket = Server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Answer(socket); });
+            }
+        });
+    }
+
+    QUrl Url() const {
+        return QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(Server.serverPort()));
+    }
+    int Requests = 0;
+
+private:
+    void Answer(QTcpSocket* socket) {
+        if (!socket->readAll().contains("\r\n\r\n")) {
+            return;
+        }
+        ++Requests;
+        const QByteArray page = "<html><head><title>trusted</title></head></html>";
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                      QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" + page);
+        socket->disconnectFromHost();
+    }
+
+    QTemporaryDir Folder;
+    QSslServer Server;
+};
+
+} // namespace
+
+// A page whose certificate nobody vouches for is not shown: the engine ends the handshake, and
+// no request reaches the server.
+void PaneTest::untrustedCertificateIsRefused() {
+    TUntrustedServer server;
+    QWebEngineView* view = Open(QUrl("about:blank"));
+    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    view->load(server.Url());
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
+    QCOMPARE(finished.front().front().toBool(), false);
+    QVERIFY(view->title() != "trusted");
+    QCOMPARE(server.Requests, 0);
 }
 
 namespace {

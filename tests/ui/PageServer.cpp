@@ -35,8 +35,19 @@ void TPageServer::Read(QTcpSocket* socket) {
     }
     const QList<QByteArray> words = head.left(head.indexOf("\r\n")).split(' ');
     Requests.append(words.mid(0, 2).join(' '));
+    const bool withCredentials = head.toLower().contains("\r\nauthorization:");
+    Credentials += withCredentials ? 1 : 0;
     head.clear();
     if (HangsUp) {
+        socket->disconnectFromHost();
+        return;
+    }
+    if (AsksForLogin && !withCredentials) {
+        const QByteArray refusal = "<html><head><title>refused</title></head></html>";
+        socket->write("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"test\"\r\n"
+                      "Content-Type: text/html\r\nContent-Length: " +
+                      QByteArray::number(refusal.size()) + "\r\nConnection: close\r\n\r\n" +
+                      refusal);
         socket->disconnectFromHost();
         return;
     }

@@ -21,6 +21,10 @@ public:
 
     // From now on, every request gets the connection closed on it and no answer.
     void HangUp() { HangsUp = true; }
+    // From now on, a request without credentials is answered "401 Unauthorized" with a page
+    // titled "refused", and one with credentials gets the page.
+    void AskForLogin() { AsksForLogin = true; }
+    int RequestsWithCredentials() const { return Credentials; }
 
     QUrl Url(const QString& path) const;
     int CountOf(const QByteArray& requestLine) const;
@@ -32,6 +36,8 @@ private:
     QByteArray Page;
     QByteArray ContentType;
     bool HangsUp = false;
+    bool AsksForLogin = false;
+    int Credentials = 0;
     QHash<QTcpSocket*, QByteArray> Pending;
     QList<QByteArray> Requests;
     // Last, so that it goes first: the sockets it deletes report their disconnection to the
