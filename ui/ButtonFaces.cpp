@@ -16,6 +16,9 @@ QImage PaintedFace(const QPushButton* button, QStyle::State state) {
     if (button->isDefault()) {
         option.features |= QStyleOptionButton::DefaultButton;
     }
+    if (button->isFlat()) {
+        option.features |= QStyleOptionButton::Flat;
+    }
     QImage image(option.rect.size(), QImage::Format_RGB32);
     image.fill(button->palette().color(QPalette::Button));
     QPainter painter(&image);

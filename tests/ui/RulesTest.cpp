@@ -2,6 +2,7 @@
 // font's and the layout's scaling, the Start button's glyph, the captions' and the title bar's
 // colours and the texts copied from the result list.
 #include "ui/ApplicationTitle.h"
+#include "ui/ButtonFaces.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/CaptionColour.h"
 #include "ui/ErrorBoxText.h"
@@ -12,6 +13,7 @@
 #include "ui/WindowFont.h"
 
 #include <QPainter>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QtTest>
 #include <algorithm>
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void windowFontRoundsToWholePixels_data();
     void windowFontRoundsToWholePixels();
     void titleColoursFollowTheActiveWindow();
+    void buttonFacesAreWhatTheStylePaints();
     void glyphBackgroundIsTransparent();
     void captionsReadOnEveryBackground_data();
     void captionsReadOnEveryBackground();
@@ -186,6 +189,8 @@ void RulesTest::fittedTextKeepsBothEnds_data() {
     QTest::newRow("short words, a few lines") << words << 80;
     QTest::newRow("short words, many lines") << words << 600;
     QTest::newRow("lines") << "head\n" + QString("line\n").repeated(400) + "tail" << 300;
+    const QString tenLines = QString("line\n").repeated(9) + "last";
+    QTest::newRow("exactly fills the room") << tenLines << WrappedHeight(tenLines, 300);
 }
 
 void RulesTest::fittedTextKeepsBothEnds() {
@@ -265,6 +270,9 @@ void RulesTest::fittedTextMeasuresOnlyWhatLaysOutQuickly() {
     QCOMPARE(measured.size(), 20'001);
     QCOMPARE(measured.left(10'000), huge.left(10'000));
     QCOMPARE(measured.right(10'000), huge.right(10'000));
+    const QString longestWhole = QString("ab ").repeated(6666) + "ab";
+    QCOMPARE(longestWhole.size(), 20'000);
+    QCOMPARE(FittedText(longestWhole, metrics, 100'000, 100'000, 1'000'000'000), longestWhole);
 
     QCOMPARE(FittedText(QString(16, u'x'), metrics, 10'000, 10'000, 0), QString(16, u'x'));
     QCOMPARE(FittedText(QString(17, u'x'), metrics, 10'000, 10'000, 0),
@@ -302,7 +310,8 @@ void RulesTest::lengthsScaleWithDigitHeight() {
 void RulesTest::windowFontRoundsToWholePixels_data() {
     QTest::addColumn<int>("dotsPerInch");
     QTest::addColumn<int>("pixels");
-    const int table[][2] = {{72, 10},  {96, 13},  {110, 15}, {120, 16}, {144, 20},
+    // 107 dpi gives 14.49 pixels, just short of a half.
+    const int table[][2] = {{72, 10},  {96, 13},  {107, 14}, {110, 15}, {120, 16}, {144, 20},
                             {168, 23}, {192, 26}, {216, 29}, {240, 33}, {288, 39}};
     for (const auto& [dotsPerInch, pixels] : table) {
         QTest::addRow("%d dpi", dotsPerInch) << dotsPerInch << pixels;
@@ -342,6 +351,26 @@ void RulesTest::titleColoursFollowTheActiveWindow() {
     colours = TitleColours(&window);
     QCOMPARE(colours.background, QColor(7, 8, 9));
     QCOMPARE(colours.text, QColor(10, 11, 12));
+}
+
+// The faces a caption stands on are read off the button as the style paints it: a gradient of
+// several shades on an ordinary button, and the theme's button face itself where the style
+// paints no face, as on a flat button at rest.
+void RulesTest::buttonFacesAreWhatTheStylePaints() {
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(0x42, 0x42, 0x45));
+    QPushButton button("Start");
+    button.setPalette(palette);
+    button.resize(80, 30);
+    button.setDefault(true);
+    const QList<QColor> faces = PaintedButtonFaces(&button);
+    QVERIFY2(faces.size() > 1, qPrintable(QString::number(faces.size())));
+    for (const QColor& face : faces) {
+        QVERIFY2(qAbs(face.lightness() - palette.color(QPalette::Button).lightness()) < 40,
+                 qPrintable(face.name()));
+    }
+    button.setFlat(true);
+    QVERIFY(PaintedButtonFaces(&button).contains(QColor(0x42, 0x42, 0x45)));
 }
 
 // The background is the strip's bottom-left colour. Every other corner of each half, and the two
@@ -407,6 +436,9 @@ void RulesTest::captionsReadOnEveryBackground_data() {
     QTest::newRow("dark face, one lighter shade")
         << QList<QColor>{QColor(0x42, 0x42, 0x45), QColor(0x4c, 0x55, 0x5d)} << QColor();
     QTest::newRow("light faces") << QList<QColor>{Qt::white, QColor(230, 230, 230)} << navy;
+    // Navy falls just short here, and the next shade darker is the nearest that reads.
+    QTest::newRow("one step from navy")
+        << QList<QColor>{QColor(159, 112, 225)} << QColor::fromHsl(240, 255, 63);
 }
 
 // Navy where it reaches 4.5:1 on every background; elsewhere the shade of its blue nearest navy
@@ -414,6 +446,8 @@ void RulesTest::captionsReadOnEveryBackground_data() {
 void RulesTest::captionsReadOnEveryBackground() {
     QFETCH(QList<QColor>, backgrounds);
     QFETCH(QColor, caption);
+    // The search asks only for shades that exist: Qt warns of any other.
+    QTest::failOnWarning(QRegularExpression(".*"));
     const QColor chosen = CaptionColour(backgrounds);
     auto worstContrast = [&](const QColor& text) {
         double worst = 21;
@@ -428,6 +462,7 @@ void RulesTest::captionsReadOnEveryBackground() {
         return;
     }
     QCOMPARE(chosen.hslHue(), 240);
+    QCOMPARE(chosen.hslSaturation(), 255);
     const int navyLightness = QColor(0, 0, 128).lightness();
     const int towardNavy = chosen.lightness() > navyLightness ? -1 : 1;
     const QColor nearer = QColor::fromHsl(240, 255, chosen.lightness() + towardNavy);
