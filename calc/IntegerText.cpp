@@ -1,5 +1,6 @@
 #include "calc/IntegerText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -75,11 +76,8 @@ std::int32_t ApplySign(std::uint32_t pattern, bool negative) {
 } // namespace
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
-    const auto firstNonBlank = text.find_first_not_of(' ');
-    if (firstNonBlank == std::string_view::npos) {
-        return std::nullopt;
-    }
-    text.remove_prefix(firstNonBlank);
+    // All blank leaves nothing, which no syntax below accepts.
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
 
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+')) {
