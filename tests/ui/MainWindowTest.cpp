@@ -301,6 +301,7 @@ private Q_SLOTS:
     void pageActsAndWindowStillWorks_data();
     void pageActsAndWindowStillWorks();
     void copyKeyCopiesFromThePage();
+    void pageWriteOverAPictureLeavesNothing();
     void listCopyOutlastsThePageFocus();
     void ctrlTabLeavesAPageThatKeepsTheKeyboard_data();
     void ctrlTabLeavesAPageThatKeepsTheKeyboard();
@@ -1410,6 +1411,33 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     QCOMPARE(clipboard->text(QClipboard::Clipboard), "the user's own");
     QCOMPARE(clipboard->text(QClipboard::Selection), "the user's own selection");
     CheckWindowWorksAndCloses();
+}
+
+// What the guard cannot put back, such as a picture, is not left to the page either: the page's
+// select() over a picture in the selection leaves the selection empty.
+void MainWindowTest::pageWriteOverAPictureLeavesNothing() {
+    OpenWindow(std::make_unique<TPageServer>(
+        "<html><body><textarea id=t>written by the page</textarea><div id=d style='position:fixed;"
+        "inset:0;width:100%;height:100%'></div><script>d.onclick = () => {"
+        "document.title = 'acted'; t.select(); };</script></body></html>"));
+    QClipboard* clipboard = QApplication::clipboard();
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    clipboard->setImage(picture, QClipboard::Selection);
+    WaitForPage();
+    QWidget* view = Window->WebBrowser->View();
+    auto acted = [view] { return view->property("title").toString() == "acted"; };
+    // The page may drop clicks that come before its first frame.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        ClickOnScreen(PaneCentre());
+        if (QTest::qWaitFor(acted, 1000)) {
+            break;
+        }
+    }
+    QVERIFY(acted());
+    QTest::qWait(500);
+    QCOMPARE(clipboard->text(QClipboard::Selection), QString());
+    QVERIFY(clipboard->image(QClipboard::Selection).isNull());
 }
 
 // The user's own copy key, pressed in the page, copies what is selected there.
