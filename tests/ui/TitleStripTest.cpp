@@ -1,0 +1,72 @@
+// The window's own title bar as the display shows it: the selection's colour on the active
+// window; on an inactive one, the window's colour with a line along its foot, so that the bar
+// still stands apart from the window below it. Read off the X display.
+#include "ui/TitleStrip.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QtTest>
+#include <map>
+
+namespace {
+
+constexpr QRgb Selection = 0xff1a4f8a;
+constexpr QRgb Window = 0xffd8d4cc;
+constexpr QRgb Line = 0xff7a7a7a;
+
+// The colour most of the given row of the widget shows on the display.
+QRgb ShownAlongRow(const QWidget* widget, int row) {
+    const QPoint origin = widget->mapToGlobal(QPoint(0, row));
+    const QImage shot = widget->screen()
+                            ->grabWindow(0, origin.x(), origin.y(), widget->width(), 1)
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> counts;
+    for (int x = 0; x < shot.width(); ++x) {
+        ++counts[shot.pixel(x, 0)];
+    }
+    return std::max_element(
+               counts.begin(), counts.end(),
+               [](const auto& one, const auto& other) { return one.second < other.second; })
+        ->first;
+}
+
+} // namespace
+
+class TitleStripTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void footLineShowsOnlyWhenInactive();
+};
+
+void TitleStripTest::footLineShowsOnlyWhenInactive() {
+    QPalette palette;
+    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(Selection));
+    palette.setColor(QPalette::Inactive, QPalette::Window, QColor(Window));
+    palette.setColor(QPalette::Mid, QColor(Line));
+    QApplication::setPalette(palette);
+    QWidget window;
+    window.resize(400, 120);
+    TTitleStrip strip(&window, 22);
+    strip.setGeometry(0, 0, 400, 22);
+    QWidget other;
+    other.move(500, 0);
+    for (QWidget* shown : {&window, &other}) {
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+    }
+
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+    QTRY_COMPARE(ShownAlongRow(&strip, 21), Selection);
+    QCOMPARE(ShownAlongRow(&strip, 1), Selection);
+
+    other.activateWindow();
+    QTRY_VERIFY(!window.isActiveWindow());
+    QTRY_COMPARE(ShownAlongRow(&strip, 21), Line);
+    QCOMPARE(ShownAlongRow(&strip, 1), Window);
+}
+
+QTEST_MAIN(TitleStripTest)
+#include "TitleStripTest.moc"
