@@ -166,6 +166,7 @@ private Q_SLOTS:
     void cleanup();
     void layoutFollowsDensity();
     void artworkMatchesPixelRatio();
+    void panelIsRaisedOutsideAndLoweredInside();
     void captionsReadOnLightAndDarkThemes_data();
     void captionsReadOnLightAndDarkThemes();
 
@@ -239,6 +240,26 @@ void WindowScaleTest::artworkMatchesPixelRatio() {
     QCOMPARE(Window->ImageList1.front().pixmap(QSize(16, 16), ratio).size(),
              QSize(16, 16) * density);
     QCOMPARE(Window->BitBtn1->icon().pixmap(QSize(18, 18), ratio).size(), QSize(18, 18) * density);
+}
+
+// The pane's panel is edged by a raised bevel outside and a lowered one inside, a pixel each
+// at every density: light at the top and left and dark at the right on the outer ring, the other
+// way round inside.
+void WindowScaleTest::panelIsRaisedOutsideAndLoweredInside() {
+    const QWidget* panel = Window->findChild<QWidget*>("Panel1");
+    const QImage shot = OnScreen(panel);
+    const QRgb light = panel->palette().color(QPalette::Light).rgb();
+    const QRgb dark = panel->palette().color(QPalette::Dark).rgb();
+    // Along the top and down both sides: the foot may fall a pixel outside the window where
+    // the scaled lengths round apart.
+    const int across = shot.width() / 2;
+    const int down = shot.height() / 2;
+    QCOMPARE(QColor(shot.pixel(across, 0)), QColor(light));
+    QCOMPARE(QColor(shot.pixel(across, 1)), QColor(dark));
+    QCOMPARE(QColor(shot.pixel(0, down)), QColor(light));
+    QCOMPARE(QColor(shot.pixel(1, down)), QColor(dark));
+    QCOMPARE(QColor(shot.pixel(shot.width() - 1, down)), QColor(dark));
+    QCOMPARE(QColor(shot.pixel(shot.width() - 2, down)), QColor(light));
 }
 
 void WindowScaleTest::captionsReadOnLightAndDarkThemes_data() {
