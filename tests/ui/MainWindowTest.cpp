@@ -168,6 +168,19 @@ QByteArray PictureDataUrl() {
 }
 
 // Stand-ins for the desktop's URL and mail openers, first on PATH: each records being called.
+// Counts the drags that enter a widget, whether it takes them or not.
+class DragEntries : public QObject {
+public:
+    explicit DragEntries(QWidget* widget) { widget->installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        Count += event->type() == QEvent::DragEnter ? 1 : 0;
+        return false;
+    }
+};
+
 class OpenerStandIns {
 public:
     OpenerStandIns() {
@@ -1366,7 +1379,7 @@ void MainWindowTest::pageActsAndWindowStillWorks_data() {
                "f.contentWindow.getSelection().selectAllChildren(page.body);"
                "page.addEventListener('dragstart', () => { document.title = 'acted'; });"
                "</script>"
-        << "drag";
+        << "drag out of the page";
     QTest::newRow("context menu on a right-click")
         << "<div style='" + cover +
                "'>text to copy</div><script>"
@@ -1385,13 +1398,14 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     WaitForPage();
     QWidget* view = Window->WebBrowser->View();
     auto acted = [view] { return view->property("title").toString() == "acted"; };
+    const DragEntries entries(Window->IpaddressEdit);
 
     // The page may drop clicks and keys that come before its first frame.
     for (int attempt = 0; attempt < 10; ++attempt) {
         if (how == "key") {
             EnterPaneByTab();
             PressOnScreen("Tab");
-        } else if (how == "drag") {
+        } else if (how.startsWith("drag")) {
             DragToAddressBox();
         } else {
             ClickOnScreen(PaneCentre(), how == "click" ? 1 : 3);
@@ -1402,6 +1416,13 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     }
     QVERIFY(acted());
     QTest::qWait(500);
+    // A drag the page's script cancels never leaves the page; one from a frame the script cannot
+    // reach does, and must be seen reaching the address box for its refusal there to count.
+    if (how == "drag out of the page") {
+        QVERIFY2(entries.Count > 0, "the drag never reached the address box");
+    } else {
+        QCOMPARE(entries.Count, 0);
+    }
 
     QCOMPARE(Openers->Launched(), QString());
     QCOMPARE(Window->IpaddressEdit->text(), QString());
