@@ -41,9 +41,11 @@ private Q_SLOTS:
 };
 
 void TitleStripTest::footLineShowsOnlyWhenInactive() {
+    // The same colours whether active or not, as many themes have them: Qt then repaints nothing
+    // when the window's activation changes, and the bar must see to it itself.
     QPalette palette;
-    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(Selection));
-    palette.setColor(QPalette::Inactive, QPalette::Window, QColor(Window));
+    palette.setColor(QPalette::Highlight, QColor(Selection));
+    palette.setColor(QPalette::Window, QColor(Window));
     palette.setColor(QPalette::Mid, QColor(Line));
     QApplication::setPalette(palette);
     QWidget window;
