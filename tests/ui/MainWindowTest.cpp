@@ -291,6 +291,7 @@ private Q_SLOTS:
     void copyMenuOffTheRowsOffersTheTable_data();
     void copyMenuOffTheRowsOffersTheTable();
     void copyKeysWorkOnTheCurrentRow();
+    void copyMenuOpensOnThePress();
     void editedValueIsCopiedAsShown();
 
     void windowIsFixedAndCentred();
@@ -1285,6 +1286,32 @@ void MainWindowTest::copyKeysWorkOnTheCurrentRow() {
     }
     QCOMPARE(SpokenNoteOf(Window), "8 copied");
     QCOMPARE(ReadOverX("primary"), "the user's own selection");
+}
+
+// As menus on this desktop do, the list's menu opens as the right button goes down, and stays
+// open, copying nothing, as it comes up.
+void MainWindowTest::copyMenuOpensOnThePress() {
+    Calculate("192.168.1.10");
+    QApplication::clipboard()->setText("the user's own", QClipboard::Clipboard);
+    const QWidget* viewport = Window->ListView->viewport();
+    const QPoint cell = viewport->mapTo(
+        Window, Window->ListView->visualRect(Window->ListView->model()->index(3, 1)).center());
+    const QString window = QString::number(Window->winId());
+    QCOMPARE(
+        QProcess::execute("xdotool", {"mousemove", "--window", window, QString::number(cell.x()),
+                                      QString::number(cell.y()), "mousedown", "3"}),
+        0);
+    auto menuOpen = [] {
+        const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->isVisible();
+    };
+    QTRY_VERIFY(menuOpen());
+    QCOMPARE(QProcess::execute("xdotool", {"mouseup", "3"}), 0);
+    QTest::qWait(300);
+    QVERIFY(menuOpen());
+    QCOMPARE(ReadOverX("clipboard"), "the user's own");
+    PressOnScreen("Escape");
+    QTRY_VERIFY(!menuOpen());
 }
 
 // A first value edited in place is copied as the list shows it.
