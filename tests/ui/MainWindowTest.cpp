@@ -337,6 +337,7 @@ private:
     Rows ListRows() const;
 
     QPoint PaneCentre() const;
+    bool ClickPaneUntilTitled(const QString& title);
     void DragToAddressBox();
     QStringList TemporaryFolderEntries() const;
     void EnterPaneByTab();
@@ -1138,6 +1139,20 @@ QPoint MainWindowTest::PaneCentre() const {
     return Window->WebBrowser->mapTo(Window, Window->WebBrowser->rect().center());
 }
 
+// Clicks the middle of the pane until the page titles itself `title`: the page may drop clicks
+// that come before its first frame.
+bool MainWindowTest::ClickPaneUntilTitled(const QString& title) {
+    const QWidget* view = Window->WebBrowser->View();
+    auto titled = [view, &title] { return view->property("title").toString() == title; };
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        ClickOnScreen(PaneCentre());
+        if (QTest::qWaitFor(titled, 1000)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Tab from the list into the page, and a pause: the page reports its focus before the engine
 // takes keys for it.
 void MainWindowTest::EnterPaneByTab() {
@@ -1473,16 +1488,7 @@ void MainWindowTest::pageWriteOverAPictureLeavesNothing() {
     picture.fill(Qt::darkGreen);
     clipboard->setImage(picture, QClipboard::Selection);
     WaitForPage();
-    QWidget* view = Window->WebBrowser->View();
-    auto acted = [view] { return view->property("title").toString() == "acted"; };
-    // The page may drop clicks that come before its first frame.
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        ClickOnScreen(PaneCentre());
-        if (QTest::qWaitFor(acted, 1000)) {
-            break;
-        }
-    }
-    QVERIFY(acted());
+    QVERIFY(ClickPaneUntilTitled("acted"));
     QTest::qWait(500);
     QCOMPARE(clipboard->text(QClipboard::Selection), QString());
     QVERIFY(clipboard->image(QClipboard::Selection).isNull());
@@ -1497,15 +1503,7 @@ void MainWindowTest::copyKeyCopiesFromThePage() {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText("the user's own", QClipboard::Clipboard);
     WaitForPage();
-    QWidget* view = Window->WebBrowser->View();
-    auto selected = [view] { return view->property("title").toString() == "selected"; };
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        ClickOnScreen(PaneCentre());
-        if (QTest::qWaitFor(selected, 1000)) {
-            break;
-        }
-    }
-    QVERIFY(selected());
+    QVERIFY(ClickPaneUntilTitled("selected"));
     PressOnScreen("ctrl+c");
     QTRY_COMPARE_WITH_TIMEOUT(clipboard->text(QClipboard::Clipboard), "chosen by the user", 5000);
 }
