@@ -115,7 +115,9 @@ public:
             qFatal("openssl made no certificate");
         }
         QFile key(Folder.filePath("key.pem"));
-        key.open(QIODevice::ReadOnly);
+        if (!key.open(QIODevice::ReadOnly)) {
+            qFatal("openssl's key cannot be read");
+        }
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         configuration.setLocalCertificate(
             QSslCertificate::fromPath(Folder.filePath("certificate.pem")).value(0));

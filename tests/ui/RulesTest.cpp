@@ -340,13 +340,13 @@ void RulesTest::titleColoursFollowTheActiveWindow() {
         QVERIFY(QTest::qWaitForWindowExposed(shown));
     }
 
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     QTRY_VERIFY(window.isActiveWindow());
     TTitleColours colours = TitleColours(&window);
     QCOMPARE(colours.background, QColor(1, 2, 3));
     QCOMPARE(colours.text, QColor(4, 5, 6));
 
-    QApplication::setActiveWindow(&other);
+    other.activateWindow();
     QTRY_VERIFY(!window.isActiveWindow());
     colours = TitleColours(&window);
     QCOMPARE(colours.background, QColor(7, 8, 9));
