@@ -3,10 +3,10 @@
 // still stands apart from the window below it. Read off the X display.
 #include "ui/TitleStrip.h"
 
+#include "ScreenPixels.h"
+
 #include <QApplication>
-#include <QScreen>
 #include <QtTest>
-#include <map>
 
 namespace {
 
@@ -16,19 +16,7 @@ constexpr QRgb Line = 0xff7a7a7a;
 
 // The colour most of the given row of the widget shows on the display.
 QRgb ShownAlongRow(const QWidget* widget, int row) {
-    const QPoint origin = widget->mapToGlobal(QPoint(0, row));
-    const QImage shot = widget->screen()
-                            ->grabWindow(0, origin.x(), origin.y(), widget->width(), 1)
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
-    std::map<QRgb, int> counts;
-    for (int x = 0; x < shot.width(); ++x) {
-        ++counts[shot.pixel(x, 0)];
-    }
-    return std::max_element(
-               counts.begin(), counts.end(),
-               [](const auto& one, const auto& other) { return one.second < other.second; })
-        ->first;
+    return CommonestInRow(OnScreen(widget), row);
 }
 
 } // namespace

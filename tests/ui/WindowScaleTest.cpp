@@ -2,6 +2,7 @@
 // Ming face: the program scales the font by the screen's dots per inch, then every length by the
 // measured digit height over 13. Run once per density (QT_FONT_DPI); the expected figures for
 // each are worked out by hand from the design and the face's measured heights.
+#include "ScreenPixels.h"
 #include "ui/Application.h"
 #include "ui/CaptionColour.h"
 #include "ui/IpAddress.h"
@@ -13,7 +14,6 @@
 #include <QScreen>
 #include <QTreeView>
 #include <QtTest>
-#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -118,15 +118,6 @@ const std::map<int, DensityLayout> Layouts = {
       258}},
 };
 
-// What the display shows where the widget is.
-QImage OnScreen(const QWidget* widget) {
-    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    return widget->screen()
-        ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 bool HasTwoColours(const QImage& shot) {
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
@@ -143,15 +134,7 @@ bool HasTwoColours(const QImage& shot) {
 QList<QColor> RowBackgrounds(const QImage& shot) {
     QList<QColor> backgrounds;
     for (int y = shot.height() / 4; y < shot.height() * 3 / 4; ++y) {
-        std::map<QRgb, int> counts;
-        for (int x = 0; x < shot.width(); ++x) {
-            ++counts[shot.pixel(x, y)];
-        }
-        const auto commonest =
-            std::max_element(counts.begin(), counts.end(), [](const auto& one, const auto& other) {
-                return one.second < other.second;
-            });
-        backgrounds.append(QColor::fromRgb(commonest->first));
+        backgrounds.append(QColor::fromRgb(CommonestInRow(shot, y)));
     }
     return backgrounds;
 }
