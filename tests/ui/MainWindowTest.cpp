@@ -217,6 +217,20 @@ QString ReadOverX(const QString& selection) {
     return ended ? QString::fromUtf8(xclip.readAllStandardOutput()) : QStringLiteral("(no answer)");
 }
 
+// Makes another program the owner of the clipboard or the selection, holding the text given, and
+// waits until the window has seen it take over.
+bool OwnOverX(QClipboard::Mode mode, const QString& text) {
+    QProcess xclip;
+    xclip.start("xclip",
+                {"-i", "-selection", mode == QClipboard::Clipboard ? "clipboard" : "primary"});
+    xclip.write(text.toUtf8());
+    xclip.closeWriteChannel();
+    // xclip goes on serving the text in the background until another program takes it over.
+    return xclip.waitForFinished(5000) &&
+           QTest::qWaitFor([mode, &text] { return QApplication::clipboard()->text(mode) == text; },
+                           5000);
+}
+
 QStringList MenuItems(const QMenu* menu) {
     QStringList items;
     for (const QAction* action : menu->actions()) {
@@ -316,6 +330,7 @@ private Q_SLOTS:
     void pageActsAndWindowStillWorks();
     void copyKeyCopiesFromThePage();
     void pageWriteOverAPictureLeavesNothing();
+    void pageSelectionIsPutBackWhileAnotherProgramOwnsTheClipboard();
     void listCopyOutlastsThePageFocus();
     void ctrlTabLeavesAPageThatKeepsTheKeyboard_data();
     void ctrlTabLeavesAPageThatKeepsTheKeyboard();
@@ -1492,6 +1507,22 @@ void MainWindowTest::pageWriteOverAPictureLeavesNothing() {
     QTest::qWait(500);
     QCOMPARE(clipboard->text(QClipboard::Selection), QString());
     QVERIFY(clipboard->image(QClipboard::Selection).isNull());
+}
+
+// The page's write to the selection is put back whoever owns the clipboard, here another program.
+// (The page cannot write the clipboard itself: only the user's copy key does.)
+void MainWindowTest::pageSelectionIsPutBackWhileAnotherProgramOwnsTheClipboard() {
+    OpenWindow(std::make_unique<TPageServer>(
+        "<html><body><textarea id=t>written by the page</textarea><div id=d style='position:fixed;"
+        "inset:0;width:100%;height:100%'></div><script>d.onclick = () => {"
+        "document.title = 'acted'; t.select(); };</script></body></html>"));
+    QApplication::clipboard()->setText("the user's own selection", QClipboard::Selection);
+    QVERIFY(OwnOverX(QClipboard::Clipboard, "another program's"));
+    WaitForPage();
+    QVERIFY(ClickPaneUntilTitled("acted"));
+    QTest::qWait(500);
+    QCOMPARE(ReadOverX("primary"), "the user's own selection");
+    QCOMPARE(ReadOverX("clipboard"), "another program's");
 }
 
 // The user's own copy key, pressed in the page, copies what is selected there.
