@@ -373,9 +373,9 @@ bool TfmIpaddress::focusNextPrevChild(bool next) {
 }
 
 // As the default button, BitBtn1 would click on Enter whatever modifiers are held; Enter on it
-// follows the window's rule instead.
+// follows the window's rule instead. The window filters BitBtn1's events alone.
 bool TfmIpaddress::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == BitBtn1 && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (IsEnterKey(key)) {
             keyPressEvent(key);
