@@ -95,7 +95,8 @@ def box_text(box):
 
 class SpokenNotes:
     """Records the notes a screen reader would read out: a notification object that becomes
-    showing (what Qt before 6.8 sends), or an announcement (Qt 6.8 on)."""
+    showing (what Qt before 6.8 sends), or an announcement (Qt 6.8 on); each with the name of the
+    window it belongs to, which a screen reader finds by walking up from the object."""
 
     KINDS = ("object:state-changed:showing", "object:announcement")
 
@@ -106,9 +107,9 @@ class SpokenNotes:
     def record(self, event):
         try:
             if event.type == "object:announcement":
-                self.heard.append(str(event.any_data))
+                self.heard.append((str(event.any_data), window_name(event.source)))
             elif event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-                self.heard.append(event.source.name)
+                self.heard.append((event.source.name, window_name(event.source)))
         except (GLib.GError, ValueError):
             pass
 
@@ -117,11 +118,27 @@ class SpokenNotes:
         context = GLib.MainContext.default()
         while context.iteration(False):
             pass
-        return list(self.heard)
+        return [text for text, _ in self.heard]
+
+    def window_of(self, note):
+        """The name of the window the note was heard from, or None where it has none."""
+        self.notes()
+        return next((window for text, window in self.heard if text == note), None)
 
     def clear(self):
         self.notes()
         self.heard.clear()
+
+
+def window_name(node):
+    """The name of the frame that holds the node, the node itself included."""
+    for _ in range(12):
+        if node is None:
+            return None
+        if node.getRole() == pyatspi.ROLE_FRAME:
+            return node.name
+        node = node.parent
+    return None
 
 
 def is_focused(node):

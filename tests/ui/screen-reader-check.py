@@ -47,6 +47,8 @@ def main():
     notes = SpokenNotes()
     check_calculation(x_window, table)
     wait_for(f"note '{NOTE}'", lambda: NOTE in notes.notes() or None, 10)
+    if notes.window_of(NOTE) != TITLE:
+        fail(f"the note was heard from {notes.window_of(NOTE)!r}, not from the window")
     if not is_focused(box):
         fail("the focus left the address box after Enter")
     focused_cells = [(r, c) for r in range(table.nRows) for c in range(table.nColumns)
