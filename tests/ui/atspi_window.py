@@ -96,7 +96,9 @@ def box_text(box):
 class SpokenNotes:
     """Records the notes a screen reader would read out: a notification object that becomes
     showing (what Qt before 6.8 sends), or an announcement (Qt 6.8 on); each with the name of the
-    window it belongs to, which a screen reader finds by walking up from the object."""
+    window it belongs to, which a screen reader finds by walking up from the object, and the
+    children the object claims but cannot give, which a screen reader walking down would
+    stumble on."""
 
     KINDS = ("object:state-changed:showing", "object:announcement")
 
@@ -107,9 +109,12 @@ class SpokenNotes:
     def record(self, event):
         try:
             if event.type == "object:announcement":
-                self.heard.append((str(event.any_data), window_name(event.source)))
+                text = str(event.any_data)
             elif event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-                self.heard.append((event.source.name, window_name(event.source)))
+                text = event.source.name
+            else:
+                return
+            self.heard.append((text, window_name(event.source), missing_children(event.source)))
         except (GLib.GError, ValueError):
             pass
 
@@ -118,16 +123,22 @@ class SpokenNotes:
         context = GLib.MainContext.default()
         while context.iteration(False):
             pass
-        return [text for text, _ in self.heard]
+        return [text for text, _, _ in self.heard]
 
-    def window_of(self, note):
-        """The name of the window the note was heard from, or None where it has none."""
+    def source_of(self, note):
+        """Where the note was heard from: the name of its window, or None where it has none, and
+        how many children its object claims but cannot give."""
         self.notes()
-        return next((window for text, window in self.heard if text == note), None)
+        return next(((window, missing) for text, window, missing in self.heard if text == note),
+                    (None, None))
 
     def clear(self):
         self.notes()
         self.heard.clear()
+
+
+def missing_children(node):
+    return sum(1 for index in range(node.childCount) if node.getChildAtIndex(index) is None)
 
 
 def window_name(node):

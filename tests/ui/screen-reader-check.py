@@ -47,8 +47,11 @@ def main():
     notes = SpokenNotes()
     check_calculation(x_window, table)
     wait_for(f"note '{NOTE}'", lambda: NOTE in notes.notes() or None, 10)
-    if notes.window_of(NOTE) != TITLE:
-        fail(f"the note was heard from {notes.window_of(NOTE)!r}, not from the window")
+    window_of_note, missing_children = notes.source_of(NOTE)
+    if window_of_note != TITLE:
+        fail(f"the note was heard from {window_of_note!r}, not from the window")
+    if missing_children:
+        fail(f"the note's object claims {missing_children} children it cannot give")
     if not is_focused(box):
         fail("the focus left the address box after Enter")
     focused_cells = [(r, c) for r in range(table.nRows) for c in range(table.nColumns)
