@@ -304,6 +304,7 @@ private Q_SLOTS:
     void copyMenuCopiesFromTheCellClicked();
     void copyMenuOffTheRowsOffersTheTable_data();
     void copyMenuOffTheRowsOffersTheTable();
+    void copyKeysWorkOnTheCurrentRow_data();
     void copyKeysWorkOnTheCurrentRow();
     void copyMenuOpensOnThePress();
     void editedValueIsCopiedAsShown();
@@ -1286,20 +1287,35 @@ void MainWindowTest::copyMenuOffTheRowsOffersTheTable() {
 
 // From the keyboard, on the current row: Ctrl+C copies it, Shift+F10 and the menu key open the
 // menu, whose first item copies the row's first value.
+void MainWindowTest::copyKeysWorkOnTheCurrentRow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("copiedRow");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("first row") << 0
+                               << "1\t192.168.1.10\t192.168.1.10\t255.255.255.255\t192.168.1.10"
+                               << "1";
+    QTest::newRow("fourth row") << 3
+                                << "8\t192.168.1.8\t192.168.1.15\t255.255.255.248\t192.168.1.15"
+                                << "8";
+}
+
 void MainWindowTest::copyKeysWorkOnTheCurrentRow() {
+    QFETCH(int, row);
+    QFETCH(QString, copiedRow);
+    QFETCH(QString, size);
     QApplication::clipboard()->setText("the user's own selection", QClipboard::Selection);
     Calculate("192.168.1.10");
     QTreeView* list = Window->ListView;
     list->setFocus();
     list->setCurrentIndex(list->model()->index(0, 0));
-    for (int down = 0; down < 3; ++down) {
+    for (int down = 0; down < row; ++down) {
         PressOnScreen("Down");
     }
-    QTRY_COMPARE(list->currentIndex().row(), 3);
+    QTRY_COMPARE(list->currentIndex().row(), row);
 
+    QApplication::clipboard()->setText("the user's own", QClipboard::Clipboard);
     PressOnScreen("ctrl+c");
-    QTRY_COMPARE(ReadOverX("clipboard"),
-                 "8\t192.168.1.8\t192.168.1.15\t255.255.255.248\t192.168.1.15");
+    QTRY_COMPARE(ReadOverX("clipboard"), copiedRow);
     QCOMPARE(SpokenNoteOf(Window), "Row copied");
 
     for (const QString key : {"shift+F10", "Menu"}) {
@@ -1307,14 +1323,14 @@ void MainWindowTest::copyKeysWorkOnTheCurrentRow() {
         QMenu* menu = nullptr;
         QTRY_VERIFY2((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())),
                      qPrintable(key));
-        QCOMPARE(MenuItems(menu), QStringList({"Copy \"8\"", "Copy Row", "Copy Table"}));
+        QCOMPARE(MenuItems(menu), QStringList({"Copy \"" + size + "\"", "Copy Row", "Copy Table"}));
         QApplication::clipboard()->setText("the user's own", QClipboard::Clipboard);
         PressOnScreen("Down");
         PressOnScreen("Return");
-        QTRY_COMPARE(ReadOverX("clipboard"), "8");
+        QTRY_COMPARE(ReadOverX("clipboard"), size);
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
-    QCOMPARE(SpokenNoteOf(Window), "8 copied");
+    QCOMPARE(SpokenNoteOf(Window), size + " copied");
     QCOMPARE(ReadOverX("primary"), "the user's own selection");
 }
 
