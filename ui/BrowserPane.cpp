@@ -15,10 +15,8 @@ TBrowserPane::TBrowserPane(QWidget* parent) : QWidget(parent) {
 void TBrowserPane::Embed(QWidget* view) {
     EmbeddedView = view;
     layout()->addWidget(view);
+    // The engine gives the view hidden: the focus is handed on as it shows.
     view->installEventFilter(this);
-    if (view->isVisible()) {
-        HandFocusOn();
-    }
 }
 
 bool TBrowserPane::eventFilter(QObject* watched, QEvent* event) {
