@@ -5,6 +5,7 @@
 
 #include "ScreenPixels.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QtTest>
 
@@ -19,6 +20,25 @@ QRgb ShownAlongRow(const QWidget* widget, int row) {
     return CommonestInRow(OnScreen(widget), row);
 }
 
+// How many pixels of the upper and of the lower half of the picture stand out from its
+// background, the colour most of its first row has.
+std::pair<int, int> InkInHalves(const QImage& shot) {
+    const QColor background(CommonestInRow(shot, 0));
+    std::pair<int, int> ink{0, 0};
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor pixel(shot.pixel(x, y));
+            const int distance = std::abs(pixel.red() - background.red()) +
+                                 std::abs(pixel.green() - background.green()) +
+                                 std::abs(pixel.blue() - background.blue());
+            if (distance > 120) {
+                ++(2 * y < shot.height() ? ink.first : ink.second);
+            }
+        }
+    }
+    return ink;
+}
+
 } // namespace
 
 class TitleStripTest : public QObject {
@@ -26,6 +46,7 @@ class TitleStripTest : public QObject {
 
 private Q_SLOTS:
     void footLineShowsOnlyWhenInactive();
+    void buttonsShowTheirGlyphs();
 };
 
 void TitleStripTest::footLineShowsOnlyWhenInactive() {
@@ -60,3 +81,27 @@ void TitleStripTest::footLineShowsOnlyWhenInactive() {
 
 QTEST_MAIN(TitleStripTest)
 #include "TitleStripTest.moc"
+
+// Minimize shows a bar low in its square, Close a cross through the whole of it.
+void TitleStripTest::buttonsShowTheirGlyphs() {
+    QPalette palette;
+    palette.setColor(QPalette::Highlight, QColor(Selection));
+    QApplication::setPalette(palette);
+    QWidget window;
+    window.resize(400, 120);
+    TTitleStrip strip(&window, 44);
+    strip.setGeometry(0, 0, 400, 44);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+
+    QMap<QString, std::pair<int, int>> ink;
+    for (const QAbstractButton* button : strip.findChildren<QAbstractButton*>()) {
+        ink[button->accessibleName()] = InkInHalves(OnScreen(button));
+    }
+    QCOMPARE(ink.keys(), QStringList({"Close", "Minimize"}));
+    QCOMPARE(ink["Minimize"].first, 0);
+    QVERIFY2(ink["Minimize"].second > 0, "Minimize shows no bar");
+    QVERIFY2(ink["Close"].first > 0 && ink["Close"].second > 0, "Close shows no cross");
+}
