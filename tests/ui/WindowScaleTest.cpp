@@ -4,6 +4,7 @@
 // each are worked out by hand from the design and the face's measured heights.
 #include "ScreenPixels.h"
 #include "ui/Application.h"
+#include "ui/BrowserPane.h"
 #include "ui/CaptionColour.h"
 #include "ui/IpAddress.h"
 
@@ -150,6 +151,7 @@ private Q_SLOTS:
     void layoutFollowsDensity();
     void artworkMatchesPixelRatio();
     void panelIsRaisedOutsideAndLoweredInside();
+    void paneIsAnEmptyPageUntilTheEngineArrives();
     void captionsReadOnLightAndDarkThemes_data();
     void captionsReadOnLightAndDarkThemes();
 
@@ -243,6 +245,20 @@ void WindowScaleTest::panelIsRaisedOutsideAndLoweredInside() {
     QCOMPARE(QColor(shot.pixel(1, down)), QColor(dark));
     QCOMPARE(QColor(shot.pixel(shot.width() - 1, down)), QColor(dark));
     QCOMPARE(QColor(shot.pixel(shot.width() - 2, down)), QColor(light));
+}
+
+// Until the engine's view arrives, the pane is an empty page in the theme's base colour, not the
+// window's face showing through.
+void WindowScaleTest::paneIsAnEmptyPageUntilTheEngineArrives() {
+    QPalette palette = QApplication::style()->standardPalette();
+    const QColor base(0x20, 0x40, 0x60);
+    palette.setColor(QPalette::Base, base);
+    QApplication::setPalette(palette);
+    OpenWindow();
+    const QWidget* pane = Window->WebBrowser;
+    QTRY_COMPARE(QColor(OnScreen(pane).pixel(pane->width() / 2, pane->height() / 2)), base);
+    // Read before the engine was even loaded.
+    QVERIFY(!Window->WebBrowser->View());
 }
 
 void WindowScaleTest::captionsReadOnLightAndDarkThemes_data() {
