@@ -255,8 +255,10 @@ void WindowScaleTest::paneIsAnEmptyPageUntilTheEngineArrives() {
     palette.setColor(QPalette::Base, base);
     QApplication::setPalette(palette);
     OpenWindow();
+    // Once the window has been drawn on the display, as its caption shows.
+    QTRY_VERIFY(HasTwoColours(OnScreen(Window->StaticText1)));
     const QWidget* pane = Window->WebBrowser;
-    QTRY_COMPARE(QColor(OnScreen(pane).pixel(pane->width() / 2, pane->height() / 2)), base);
+    QCOMPARE(QColor(OnScreen(pane).pixel(pane->width() / 2, pane->height() / 2)), base);
     // Read before the engine was even loaded.
     QVERIFY(!Window->WebBrowser->View());
 }
