@@ -987,6 +987,13 @@ void MainWindowTest::captionsAndColours() {
     for (const QIcon& picture : Window->ImageList1) {
         QCOMPARE(picture.availableSizes().value(0), QSize(16, 16));
     }
+    QCOMPARE(Window->ListView->iconSize(), QSize(16, 16));
+    // The window's icon is drawn for every size a desktop asks for, not scaled from another.
+    QList<QSize> iconSizes;
+    for (const int side : {16, 24, 32, 48, 64, 72, 96, 128, 256}) {
+        iconSizes.append(QSize(side, side));
+    }
+    QCOMPARE(Window->windowIcon().availableSizes(), iconSizes);
     QVERIFY(Window->IpaddressEdit->text().isEmpty());
     QCOMPARE(Window->IpaddressEdit->maxLength(), std::numeric_limits<int>::max());
 }
