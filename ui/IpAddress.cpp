@@ -363,11 +363,12 @@ bool TfmIpaddress::focusNextPrevChild(bool next) {
     const auto current = std::find_if(stops.begin(), stops.end(), [focus](const QWidget* stop) {
         return stop == focus || stop->isAncestorOf(focus);
     });
-    if (current == stops.end()) {
-        return QWidget::focusNextPrevChild(next);
-    }
-    const auto index = std::size_t(current - stops.begin());
-    const std::size_t target = (index + (next ? 1 : stops.size() - 1)) % stops.size();
+    // From none of them, as if from the last for Tab and from the first for Shift+Tab: Qt's own
+    // order would lead into the engine's widgets.
+    const std::size_t from = current != stops.end() ? std::size_t(current - stops.begin())
+                             : next                 ? stops.size() - 1
+                                                    : 0;
+    const std::size_t target = (from + (next ? 1 : stops.size() - 1)) % stops.size();
     stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }

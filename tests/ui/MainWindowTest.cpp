@@ -1026,6 +1026,16 @@ void MainWindowTest::CheckTabCycle() {
     QTRY_VERIFY(inPane());
     press(Qt::ShiftModifier);
     QTRY_COMPARE(QApplication::focusWidget(), Window->ListView);
+
+    // With the focus on none of them, Tab starts at the first and Shift+Tab at the last.
+    const std::array<std::pair<Qt::KeyboardModifier, QWidget*>, 2> starts{
+        {{Qt::NoModifier, Window->ListView}, {Qt::ShiftModifier, Window->BitBtn1}}};
+    for (const auto& [modifier, start] : starts) {
+        QApplication::focusWidget()->clearFocus();
+        QVERIFY(!QApplication::focusWidget());
+        QTest::keyClick(Window, Qt::Key_Tab, modifier);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+    }
 }
 
 void MainWindowTest::tabOrderBeforePaneStarts() {
