@@ -969,6 +969,7 @@ void MainWindowTest::listHasDesignColumns() {
 }
 
 void MainWindowTest::captionsAndColours() {
+    QCOMPARE(Window->objectName(), "fmIpaddress");
     QCOMPARE(Window->windowTitle(), "Sorvan IP Subnet Calc");
     QCOMPARE(Window->BitBtn1->text(), "Start");
     QVERIFY(Window->BitBtn1->isDefault());

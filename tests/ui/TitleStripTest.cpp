@@ -20,23 +20,43 @@ QRgb ShownAlongRow(const QWidget* widget, int row) {
     return CommonestInRow(OnScreen(widget), row);
 }
 
-// How many pixels of the upper and of the lower half of the picture stand out from its
-// background, the colour most of its first row has.
-std::pair<int, int> InkInHalves(const QImage& shot) {
+int Distance(const QColor& one, const QColor& other) {
+    return std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
+           std::abs(one.blue() - other.blue());
+}
+
+// How a glyph shows on a picture: how many pixels of its upper and of its lower half stand out
+// from the background (the colour most of its first row has), and how many of those are shades
+// between the background and the darkest of them, as the smoothed edges of a line are.
+struct TGlyphInk {
+    int upper = 0;
+    int lower = 0;
+    int edges = 0;
+};
+
+TGlyphInk InkOf(const QImage& shot) {
     const QColor background(CommonestInRow(shot, 0));
-    std::pair<int, int> ink{0, 0};
+    QColor ink = background;
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
-            const QColor pixel(shot.pixel(x, y));
-            const int distance = std::abs(pixel.red() - background.red()) +
-                                 std::abs(pixel.green() - background.green()) +
-                                 std::abs(pixel.blue() - background.blue());
-            if (distance > 120) {
-                ++(2 * y < shot.height() ? ink.first : ink.second);
+            if (Distance(shot.pixel(x, y), background) > Distance(ink, background)) {
+                ink = shot.pixel(x, y);
             }
         }
     }
-    return ink;
+    TGlyphInk glyph;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor pixel(shot.pixel(x, y));
+            if (Distance(pixel, background) > 120) {
+                ++(2 * y < shot.height() ? glyph.upper : glyph.lower);
+            }
+            if (Distance(pixel, background) > 30 && Distance(pixel, ink) > 30) {
+                ++glyph.edges;
+            }
+        }
+    }
+    return glyph;
 }
 
 } // namespace
@@ -82,7 +102,7 @@ void TitleStripTest::footLineShowsOnlyWhenInactive() {
 QTEST_MAIN(TitleStripTest)
 #include "TitleStripTest.moc"
 
-// Minimize shows a bar low in its square, Close a cross through the whole of it.
+// Minimize shows a bar low in its square, Close a smoothed cross through the whole of it.
 void TitleStripTest::buttonsShowTheirGlyphs() {
     QPalette palette;
     palette.setColor(QPalette::Highlight, QColor(Selection));
@@ -96,12 +116,14 @@ void TitleStripTest::buttonsShowTheirGlyphs() {
     window.activateWindow();
     QTRY_VERIFY(window.isActiveWindow());
 
-    QMap<QString, std::pair<int, int>> ink;
+    QMap<QString, TGlyphInk> ink;
     for (const QAbstractButton* button : strip.findChildren<QAbstractButton*>()) {
-        ink[button->accessibleName()] = InkInHalves(OnScreen(button));
+        ink[button->accessibleName()] = InkOf(OnScreen(button));
     }
     QCOMPARE(ink.keys(), QStringList({"Close", "Minimize"}));
-    QCOMPARE(ink["Minimize"].first, 0);
-    QVERIFY2(ink["Minimize"].second > 0, "Minimize shows no bar");
-    QVERIFY2(ink["Close"].first > 0 && ink["Close"].second > 0, "Close shows no cross");
+    QCOMPARE(ink["Minimize"].upper, 0);
+    QVERIFY2(ink["Minimize"].lower > 0, "Minimize shows no bar");
+    QVERIFY2(ink["Close"].upper > 0 && ink["Close"].lower > 0, "Close shows no cross");
+    // The cross's slanted lines are smoothed, not stepped.
+    QVERIFY2(ink["Close"].edges > 0, "the cross has stepped edges");
 }
