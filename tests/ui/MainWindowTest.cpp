@@ -331,6 +331,7 @@ private Q_SLOTS:
     void pageActsAndWindowStillWorks();
     void copyKeyCopiesFromThePage();
     void pageWriteOverAPictureLeavesNothing();
+    void dropsFromElsewhereStillLand();
     void pageSelectionIsPutBackWhileAnotherProgramOwnsTheClipboard();
     void listCopyOutlastsThePageFocus();
     void ctrlTabLeavesAPageThatKeepsTheKeyboard_data();
@@ -354,7 +355,7 @@ private:
 
     QPoint PaneCentre() const;
     bool ClickPaneUntilTitled(const QString& title);
-    void DragToAddressBox();
+    void DragToAddressBox(QPoint from);
     QStringList TemporaryFolderEntries() const;
     void EnterPaneByTab();
     void CheckWindowWorksAndCloses();
@@ -1128,13 +1129,12 @@ void MainWindowTest::pageDialogsNeitherShowNorBlock() {
 // Presses in the middle of the pane, moves to the address box in steps, as a hand does, and lets
 // go there. A drag runs an event loop of its own until the button is let go, so the hand is one
 // xdotool run that goes on by itself. Nothing may appear in the temporary folder meanwhile.
-void MainWindowTest::DragToAddressBox() {
+void MainWindowTest::DragToAddressBox(QPoint from) {
     const QString window = QString::number(Window->winId());
     auto moveTo = [&window](QPoint point) {
         return QStringList{"mousemove", "--window", window, QString::number(point.x()),
                            QString::number(point.y())};
     };
-    const QPoint from = PaneCentre();
     const QPoint to = Window->IpaddressEdit->geometry().center();
     QStringList hand = moveTo(from) + QStringList{"mousedown", "1"};
     for (int step = 1; step <= 10; ++step) {
@@ -1497,7 +1497,7 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
             EnterPaneByTab();
             PressOnScreen("Tab");
         } else if (how.startsWith("drag")) {
-            DragToAddressBox();
+            DragToAddressBox(PaneCentre());
         } else {
             ClickOnScreen(PaneCentre(), how == "click" ? 1 : 3);
         }
@@ -1541,6 +1541,23 @@ void MainWindowTest::pageWriteOverAPictureLeavesNothing() {
     QTest::qWait(500);
     QCOMPARE(clipboard->text(QClipboard::Selection), QString());
     QVERIFY(clipboard->image(QClipboard::Selection).isNull());
+}
+
+// Only the pane's drags are refused: text dragged from another window lands in the address box.
+void MainWindowTest::dropsFromElsewhereStillLand() {
+    QLineEdit other;
+    other.setText("10.0.0.1");
+    other.setDragEnabled(true);
+    other.setGeometry(
+        QRect(Window->mapToGlobal(QPoint(20, Window->height() + 40)), QSize(200, 30)));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.selectAll();
+    // From the middle of the selected text.
+    const QPoint onText(other.fontMetrics().horizontalAdvance(other.text()) / 2 + 4,
+                        other.height() / 2);
+    DragToAddressBox(Window->mapFromGlobal(other.mapToGlobal(onText)));
+    QTRY_COMPARE(Window->IpaddressEdit->text(), "10.0.0.1");
 }
 
 // The page's write to the selection is put back whoever owns the clipboard, here another program.
