@@ -1,6 +1,7 @@
 // The runtime folder the program tidies at its end: only the one Qt falls back on when the session
 // names none, made while the program ran, and only while empty. A folder of that name that was
-// there before, or that is not Qt's because the session has a runtime folder, is left alone.
+// there before, or that is not Qt's because the session has a runtime folder, is left alone,
+// and nothing is said about it.
 #include "ui/ProcessPrivacy.h"
 
 #include <QDir>
@@ -34,6 +35,8 @@ void ProcessPrivacyTest::onlyQtsOwnRuntimeFolderGoes() {
     QFETCH(bool, thereBeforeStart);
     QFETCH(bool, holdsAFile);
     QFETCH(bool, removed);
+    // Tidying says nothing, whatever there is to tidy.
+    QTest::failOnWarning(QRegularExpression("."));
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
     qputenv("TMPDIR", temporary.path().toLocal8Bit());
