@@ -59,6 +59,17 @@ TGlyphInk InkOf(const QImage& shot) {
     return glyph;
 }
 
+// A window with the title bar along its top.
+struct TWindowWithStrip {
+    explicit TWindowWithStrip(int stripHeight) : Strip(&Host, stripHeight) {
+        Host.resize(400, 120);
+        Strip.setGeometry(0, 0, 400, stripHeight);
+    }
+
+    QWidget Host;
+    TTitleStrip Strip;
+};
+
 } // namespace
 
 class TitleStripTest : public QObject {
@@ -77,47 +88,38 @@ void TitleStripTest::footLineShowsOnlyWhenInactive() {
     palette.setColor(QPalette::Window, QColor(Window));
     palette.setColor(QPalette::Mid, QColor(Line));
     QApplication::setPalette(palette);
-    QWidget window;
-    window.resize(400, 120);
-    TTitleStrip strip(&window, 22);
-    strip.setGeometry(0, 0, 400, 22);
+    TWindowWithStrip window(22);
     QWidget other;
     other.move(500, 0);
-    for (QWidget* shown : {&window, &other}) {
+    for (QWidget* shown : {&window.Host, &other}) {
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
     }
 
-    window.activateWindow();
-    QTRY_VERIFY(window.isActiveWindow());
-    QTRY_COMPARE(ShownAlongRow(&strip, 21), Selection);
-    QCOMPARE(ShownAlongRow(&strip, 1), Selection);
+    window.Host.activateWindow();
+    QTRY_VERIFY(window.Host.isActiveWindow());
+    QTRY_COMPARE(ShownAlongRow(&window.Strip, 21), Selection);
+    QCOMPARE(ShownAlongRow(&window.Strip, 1), Selection);
 
     other.activateWindow();
-    QTRY_VERIFY(!window.isActiveWindow());
-    QTRY_COMPARE(ShownAlongRow(&strip, 21), Line);
-    QCOMPARE(ShownAlongRow(&strip, 1), Window);
+    QTRY_VERIFY(!window.Host.isActiveWindow());
+    QTRY_COMPARE(ShownAlongRow(&window.Strip, 21), Line);
+    QCOMPARE(ShownAlongRow(&window.Strip, 1), Window);
 }
-
-QTEST_MAIN(TitleStripTest)
-#include "TitleStripTest.moc"
 
 // Minimize shows a bar low in its square, Close a smoothed cross through the whole of it.
 void TitleStripTest::buttonsShowTheirGlyphs() {
     QPalette palette;
     palette.setColor(QPalette::Highlight, QColor(Selection));
     QApplication::setPalette(palette);
-    QWidget window;
-    window.resize(400, 120);
-    TTitleStrip strip(&window, 44);
-    strip.setGeometry(0, 0, 400, 44);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    QTRY_VERIFY(window.isActiveWindow());
+    TWindowWithStrip window(44);
+    window.Host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.Host));
+    window.Host.activateWindow();
+    QTRY_VERIFY(window.Host.isActiveWindow());
 
     QMap<QString, TGlyphInk> ink;
-    for (const QAbstractButton* button : strip.findChildren<QAbstractButton*>()) {
+    for (const QAbstractButton* button : window.Strip.findChildren<QAbstractButton*>()) {
         ink[button->accessibleName()] = InkOf(OnScreen(button));
     }
     QCOMPARE(ink.keys(), QStringList({"Close", "Minimize"}));
@@ -127,3 +129,6 @@ void TitleStripTest::buttonsShowTheirGlyphs() {
     // The cross's slanted lines are smoothed, not stepped.
     QVERIFY2(ink["Close"].edges > 0, "the cross has stepped edges");
 }
+
+QTEST_MAIN(TitleStripTest)
+#include "TitleStripTest.moc"
