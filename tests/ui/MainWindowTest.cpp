@@ -27,6 +27,7 @@
 #include <QWindow>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -355,7 +356,7 @@ private:
 
     QPoint PaneCentre() const;
     bool ClickPaneUntilTitled(const QString& title);
-    void DragToAddressBox(QPoint from);
+    void DragToAddressBox(QPoint from, const std::function<bool()>& arrived);
     QStringList TemporaryFolderEntries() const;
     void EnterPaneByTab();
     void CheckWindowWorksAndCloses();
@@ -1126,25 +1127,27 @@ void MainWindowTest::pageDialogsNeitherShowNorBlock() {
     QVERIFY(closing.elapsed() < 5000);
 }
 
-// Presses in the middle of the pane, moves to the address box in steps, as a hand does, and lets
-// go there. A drag runs an event loop of its own until the button is let go, so the hand is one
-// xdotool run that goes on by itself. Nothing may appear in the temporary folder meanwhile.
-void MainWindowTest::DragToAddressBox(QPoint from) {
+// Presses at `from`, moves to the address box in steps, as a hand does, and lets go there. A
+// drag runs an event loop of its own until the button is let go; timers still run in it, and
+// start each part of the hand as an xdotool run that goes on by itself. Where the drag must be
+// seen to arrive, the hand waits over the box until it has. Nothing may appear in the temporary
+// folder meanwhile.
+void MainWindowTest::DragToAddressBox(QPoint from, const std::function<bool()>& arrived) {
     const QString window = QString::number(Window->winId());
     auto moveTo = [&window](QPoint point) {
         return QStringList{"mousemove", "--window", window, QString::number(point.x()),
                            QString::number(point.y())};
     };
     const QPoint to = Window->IpaddressEdit->geometry().center();
-    QStringList hand = moveTo(from) + QStringList{"mousedown", "1"};
+    QStringList press = moveTo(from) + QStringList{"mousedown", "1"};
     for (int step = 1; step <= 10; ++step) {
-        hand += moveTo(from + (to - from) * step / 10) + QStringList{"sleep", "0.05"};
+        press += moveTo(from + (to - from) * step / 10) + QStringList{"sleep", "0.05"};
     }
     // A drag that starts late still sees the pointer move over the address box.
+    QStringList nudges;
     for (const QPoint nudge : {QPoint(3, 0), QPoint(0, 0), QPoint(-3, 0), QPoint(0, 0)}) {
-        hand += QStringList{"sleep", "0.3"} + moveTo(to + nudge);
+        nudges += QStringList{"sleep", "0.3"} + moveTo(to + nudge);
     }
-    hand += QStringList{"sleep", "0.5", "mouseup", "1"};
 
     const QStringList before = TemporaryFolderEntries();
     QStringList appeared;
@@ -1157,11 +1160,31 @@ void MainWindowTest::DragToAddressBox(QPoint from) {
         }
     });
     watch.start(20);
-    QProcess xdotool;
-    xdotool.start("xdotool", hand);
-    QVERIFY(xdotool.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(xdotool.state() == QProcess::NotRunning, 10000);
-    QCOMPARE(xdotool.exitCode(), 0);
+    QProcess hand;
+    QProcess release;
+    bool handFailed = false;
+    bool released = false;
+    int rounds = 0;
+    QTimer next;
+    connect(&next, &QTimer::timeout, this, [&] {
+        if (released || hand.state() != QProcess::NotRunning) {
+            return;
+        }
+        handFailed = handFailed || hand.exitCode() != 0;
+        if (arrived && !arrived() && rounds < 10) {
+            ++rounds;
+            hand.start("xdotool", nudges);
+            return;
+        }
+        released = true;
+        release.start("xdotool", {"sleep", "0.5", "mouseup", "1"});
+    });
+    hand.start("xdotool", press + nudges);
+    QVERIFY(hand.waitForStarted());
+    next.start(50);
+    QTRY_VERIFY_WITH_TIMEOUT(released && release.state() == QProcess::NotRunning, 30000);
+    QCOMPARE(release.exitCode(), 0);
+    QVERIFY(!handFailed);
     QCOMPARE(appeared, QStringList());
 }
 
@@ -1497,7 +1520,10 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
             EnterPaneByTab();
             PressOnScreen("Tab");
         } else if (how.startsWith("drag")) {
-            DragToAddressBox(PaneCentre());
+            DragToAddressBox(PaneCentre(),
+                             how == "drag out of the page"
+                                 ? std::function<bool()>([&entries] { return entries.Count > 0; })
+                                 : std::function<bool()>());
         } else {
             ClickOnScreen(PaneCentre(), how == "click" ? 1 : 3);
         }
@@ -1556,7 +1582,9 @@ void MainWindowTest::dropsFromElsewhereStillLand() {
     // From the middle of the selected text.
     const QPoint onText(other.fontMetrics().horizontalAdvance(other.text()) / 2 + 4,
                         other.height() / 2);
-    DragToAddressBox(Window->mapFromGlobal(other.mapToGlobal(onText)));
+    const DragEntries entries(Window->IpaddressEdit);
+    DragToAddressBox(Window->mapFromGlobal(other.mapToGlobal(onText)),
+                     [&entries] { return entries.Count > 0; });
     QTRY_COMPARE(Window->IpaddressEdit->text(), "10.0.0.1");
 }
 
