@@ -1513,6 +1513,9 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     QWidget* view = Window->WebBrowser->View();
     auto acted = [view] { return view->property("title").toString() == "acted"; };
     const DragEntries entries(Window->IpaddressEdit);
+    // A drag out of the page counts only once it has been seen reaching the address box: under
+    // load the engine may start it only as the button comes up, and then it is tried again.
+    auto done = [&] { return acted() && (how != "drag out of the page" || entries.Count > 0); };
 
     // The page may drop clicks and keys that come before its first frame.
     for (int attempt = 0; attempt < 10; ++attempt) {
@@ -1527,7 +1530,7 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
         } else {
             ClickOnScreen(PaneCentre(), how == "click" ? 1 : 3);
         }
-        if (QTest::qWaitFor(acted, 1000)) {
+        if (QTest::qWaitFor(done, 1000)) {
             break;
         }
     }
