@@ -342,6 +342,8 @@ private:
     void OpenWindow(std::unique_ptr<TPageServer> server);
     void WaitForPane();
     void WaitForPage();
+    const QObject* Page() const;
+    void ReloadPage();
     void ClickOnScreen(QPoint point, int button = 1);
     static void ClickIn(const QWidget* widget, QPoint point, int button = 1);
     QMenu* RightClickList(QPoint point);
@@ -407,19 +409,27 @@ void MainWindowTest::WaitForPane() {
 // The engine's page is the view's child; the window knows it only as a QWidget.
 void MainWindowTest::WaitForPage() {
     WaitForPane();
-    const QObject* page = nullptr;
-    auto findPage = [this, &page] {
-        const QObjectList children = Window->WebBrowser->View()->children();
-        const auto found = std::find_if(children.begin(), children.end(), [](const QObject* child) {
-            return child->inherits("QWebEnginePage");
-        });
-        page = found == children.end() ? nullptr : *found;
-        return page != nullptr;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(findPage(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Page(), 10000);
     // The page is loading from before its request until it has finished.
     QTRY_VERIFY_WITH_TIMEOUT(
-        Server->CountOf("GET /show.php") > 0 && !page->property("loading").toBool(), 10000);
+        Server->CountOf("GET /show.php") > 0 && !Page()->property("loading").toBool(), 10000);
+}
+
+// The engine's page object, found by its class name: the window's side does not link the engine.
+const QObject* MainWindowTest::Page() const {
+    const QObjectList children = Window->WebBrowser->View()->children();
+    const auto found = std::find_if(children.begin(), children.end(), [](const QObject* child) {
+        return child->inherits("QWebEnginePage");
+    });
+    return found == children.end() ? nullptr : *found;
+}
+
+void MainWindowTest::ReloadPage() {
+    const int requests = Server->CountOf("GET /show.php");
+    QVERIFY(QMetaObject::invokeMethod(Window->WebBrowser->View(), "reload"));
+    QTRY_VERIFY_WITH_TIMEOUT(Server->CountOf("GET /show.php") > requests &&
+                                 !Page()->property("loading").toBool(),
+                             10000);
 }
 
 void MainWindowTest::ClickOnScreen(QPoint point, int button) {
@@ -1422,9 +1432,9 @@ void MainWindowTest::editedValueIsCopiedAsShown() {
 }
 
 // Each page acts on a click in the pane, a right-click, or a key while the focus passes through
-// it, and titles itself "acted" first. Whatever it tried, nothing was launched, no other window
-// or menu shows, not even for a moment, the clipboard is the user's still, and the window takes
-// keys, calculates and closes.
+// it, and titles itself "acted" first. Whatever it tried, nothing was
+// launched, no other window or menu shows, not even for a moment, the clipboard is the user's
+// still, and the window takes keys, calculates and closes.
 void MainWindowTest::pageActsAndWindowStillWorks_data() {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QString>("how");
@@ -1513,9 +1523,9 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     QWidget* view = Window->WebBrowser->View();
     auto acted = [view] { return view->property("title").toString() == "acted"; };
     const DragEntries entries(Window->IpaddressEdit);
-    // A drag out of the page counts only once it has been seen reaching the address box: under
-    // load the engine may start it only as the button comes up, and then it is tried again.
-    auto done = [&] { return acted() && (how != "drag out of the page" || entries.Count > 0); };
+    // A drag out of the page counts only once it has been seen reaching the address box.
+    const bool dragOut = how == "drag out of the page";
+    auto done = [&] { return acted() && (!dragOut || entries.Count > 0); };
 
     // The page may drop clicks and keys that come before its first frame.
     for (int attempt = 0; attempt < 10; ++attempt) {
@@ -1523,27 +1533,29 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
             EnterPaneByTab();
             PressOnScreen("Tab");
         } else if (how.startsWith("drag")) {
-            DragToAddressBox(PaneCentre(),
-                             how == "drag out of the page"
-                                 ? std::function<bool()>([&entries] { return entries.Count > 0; })
-                                 : std::function<bool()>());
+            std::function<bool()> arrived;
+            if (dragOut) {
+                arrived = [&entries] { return entries.Count > 0; };
+            }
+            DragToAddressBox(PaneCentre(), arrived);
         } else {
             ClickOnScreen(PaneCentre(), how == "click" ? 1 : 3);
         }
         if (QTest::qWaitFor(done, 1000)) {
             break;
         }
+        // Now and then the engine starts the frame's drag in the page but never hands it to the
+        // desktop, and starts none from that page again; a fresh load of the page starts anew.
+        if (dragOut && acted()) {
+            ReloadPage();
+        }
     }
     QVERIFY(acted());
     QTest::qWait(500);
     // A drag the page's script cancels never leaves the page; one from a frame the script cannot
     // reach does, and must be seen reaching the address box for its refusal there to count.
-    if (how == "drag out of the page") {
-        // Now and then the engine starts no drag out of the frame at all, in ten tries; the
-        // refusal is then not seen, and the row says so instead of passing.
-        if (entries.Count == 0) {
-            QSKIP("the engine started no drag that reached the address box");
-        }
+    if (dragOut) {
+        QVERIFY2(entries.Count > 0, "the drag never reached the address box");
     } else {
         QCOMPARE(entries.Count, 0);
     }
