@@ -331,6 +331,7 @@ private Q_SLOTS:
     void pageActsAndWindowStillWorks_data();
     void pageActsAndWindowStillWorks();
     void copyKeyCopiesFromThePage();
+    void copyKeyElsewhereLendsThePageNothing();
     void pageWriteOverAPictureLeavesNothing();
     void dropsFromElsewhereStillLand();
     void pageSelectionIsPutBackWhileAnotherProgramOwnsTheClipboard();
@@ -1431,8 +1432,8 @@ void MainWindowTest::editedValueIsCopiedAsShown() {
              "eight\t192.168.1.8\t192.168.1.15\t255.255.255.248\t192.168.1.15");
 }
 
-// Each page acts on a click in the pane, a right-click, or a key while the focus passes through
-// it, and titles itself "acted" first. Whatever it tried, nothing was
+// Each page acts on a click in the pane, a right-click, a key while the focus passes through it,
+// or a letter typed into it, and titles itself "acted" first. Whatever it tried, nothing was
 // launched, no other window or menu shows, not even for a moment, the clipboard is the user's
 // still, and the window takes keys, calculates and closes.
 void MainWindowTest::pageActsAndWindowStillWorks_data() {
@@ -1474,6 +1475,14 @@ void MainWindowTest::pageActsAndWindowStillWorks_data() {
                "f.contentWindow.getSelection().selectAllChildren(page.body);"
                "page.execCommand('copy'); };</script>"
         << "click";
+    QTest::newRow("copy from a frame without an address on a letter key")
+        << "<iframe id=f style='" + cover +
+               "'></iframe><script>const page = f.contentDocument;"
+               "page.body.innerHTML = '<p style=\"height:100vh\">written by the page</p>';"
+               "page.onkeydown = () => { document.title = 'acted';"
+               "f.contentWindow.getSelection().selectAllChildren(page.body);"
+               "page.execCommand('copy'); };</script>"
+        << "click, then a letter";
     QTest::newRow("drop-down list on a click")
         << "<select id=s style='" + cover +
                "'><option>one<option>two<option>three<option>four</select><script>"
@@ -1532,6 +1541,9 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
         if (how == "key") {
             EnterPaneByTab();
             PressOnScreen("Tab");
+        } else if (how == "click, then a letter") {
+            ClickOnScreen(PaneCentre());
+            PressOnScreen("a");
         } else if (how.startsWith("drag")) {
             std::function<bool()> arrived;
             if (dragOut) {
@@ -1635,6 +1647,33 @@ void MainWindowTest::copyKeyCopiesFromThePage() {
     QVERIFY(ClickPaneUntilTitled("selected"));
     PressOnScreen("ctrl+c");
     QTRY_COMPARE_WITH_TIMEOUT(clipboard->text(QClipboard::Clipboard), "chosen by the user", 5000);
+}
+
+// Only the copy key pressed in the page makes the engine's next write the user's. One pressed in
+// the list just before lends the page nothing: a frame without an address, which copies on a
+// click, is put back to the row the list copied.
+void MainWindowTest::copyKeyElsewhereLendsThePageNothing() {
+    OpenWindow(std::make_unique<TPageServer>(
+        "<html><body><iframe id=f style='position:fixed;inset:0;width:100%;height:100%;border:0'>"
+        "</iframe><script>const page = f.contentDocument;"
+        "page.body.innerHTML = '<p style=\"height:100vh\">written by the page</p>';"
+        "page.onclick = () => {"
+        "if (document.title != 'ready') { document.title = 'ready'; return; }"
+        "f.contentWindow.getSelection().selectAllChildren(page.body);"
+        "page.execCommand('copy'); document.title = 'acted'; };</script></body></html>"));
+    Calculate("192.168.1.10");
+    WaitForPage();
+    QVERIFY(ClickPaneUntilTitled("ready"));
+    QTreeView* list = Window->ListView;
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(3, 0));
+    const QString row = "8\t192.168.1.8\t192.168.1.15\t255.255.255.248\t192.168.1.15";
+    PressOnScreen("ctrl+c");
+    QTRY_COMPARE(ReadOverX("clipboard"), row);
+
+    QVERIFY(ClickPaneUntilTitled("acted"));
+    QTest::qWait(500);
+    QCOMPARE(ReadOverX("clipboard"), row);
 }
 
 // The clipboard guard puts back what the engine writes while the page has the focus; a copy
