@@ -96,9 +96,10 @@ def box_text(box):
 class SpokenNotes:
     """Records the notes a screen reader would read out: a notification object that becomes
     showing (what Qt before 6.8 sends), or an announcement (Qt 6.8 on); each with the name of the
-    window it belongs to, which a screen reader finds by walking up from the object, and the
+    window it belongs to, which a screen reader finds by walking up from the object, the
     children the object claims but cannot give, which a screen reader walking down would
-    stumble on."""
+    stumble on, and whether the object says it is read-only (None for an announcement, which
+    has no object of its own)."""
 
     KINDS = ("object:state-changed:showing", "object:announcement")
 
@@ -109,12 +110,14 @@ class SpokenNotes:
     def record(self, event):
         try:
             if event.type == "object:announcement":
-                text = str(event.any_data)
+                text, read_only = str(event.any_data), None
             elif event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
                 text = event.source.name
+                read_only = event.source.getState().contains(pyatspi.STATE_READ_ONLY)
             else:
                 return
-            self.heard.append((text, window_name(event.source), missing_children(event.source)))
+            self.heard.append((text, window_name(event.source), missing_children(event.source),
+                               read_only))
         except (GLib.GError, ValueError):
             pass
 
@@ -123,14 +126,14 @@ class SpokenNotes:
         context = GLib.MainContext.default()
         while context.iteration(False):
             pass
-        return [text for text, _, _ in self.heard]
+        return [text for text, *_ in self.heard]
 
     def source_of(self, note):
-        """Where the note was heard from: the name of its window, or None where it has none, and
-        how many children its object claims but cannot give."""
+        """Where the note was heard from: the name of its window, or None where it has none, how
+        many children its object claims but cannot give, and whether it says it is read-only."""
         self.notes()
-        return next(((window, missing) for text, window, missing in self.heard if text == note),
-                    (None, None))
+        return next((tuple(heard) for text, *heard in self.heard if text == note),
+                    (None, None, None))
 
     def clear(self):
         self.notes()

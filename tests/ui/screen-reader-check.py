@@ -47,11 +47,13 @@ def main():
     notes = SpokenNotes()
     check_calculation(x_window, table)
     wait_for(f"note '{NOTE}'", lambda: NOTE in notes.notes() or None, 10)
-    window_of_note, missing_children = notes.source_of(NOTE)
+    window_of_note, missing_children, read_only = notes.source_of(NOTE)
     if window_of_note != TITLE:
         fail(f"the note was heard from {window_of_note!r}, not from the window")
     if missing_children:
         fail(f"the note's object claims {missing_children} children it cannot give")
+    if read_only is False:
+        fail("the note's object does not say it is read-only, as a field to type in would")
     if not is_focused(box):
         fail("the focus left the address box after Enter")
     focused_cells = [(r, c) for r in range(table.nRows) for c in range(table.nColumns)
