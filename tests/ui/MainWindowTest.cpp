@@ -1433,7 +1433,8 @@ void MainWindowTest::editedValueIsCopiedAsShown() {
 }
 
 // Each page acts on a click in the pane, a right-click, a key while the focus passes through it,
-// or a letter typed into it, and titles itself "acted" first. Whatever it tried, nothing was
+// a letter typed into it, or on its own while the focus is elsewhere, and titles itself "acted"
+// first. Whatever it tried, nothing was
 // launched, no other window or menu shows, not even for a moment, the clipboard is the user's
 // still, and the window takes keys, calculates and closes.
 void MainWindowTest::pageActsAndWindowStillWorks_data() {
@@ -1483,6 +1484,14 @@ void MainWindowTest::pageActsAndWindowStillWorks_data() {
                "f.contentWindow.getSelection().selectAllChildren(page.body);"
                "page.execCommand('copy'); };</script>"
         << "click, then a letter";
+    QTest::newRow("copy from a frame without an address, on its own")
+        << "<iframe id=f style='" + cover +
+               "'></iframe><script>const page = f.contentDocument;"
+               "page.body.innerHTML = '<p style=\"height:100vh\">written by the page</p>';"
+               "setInterval(() => {"
+               "f.contentWindow.getSelection().selectAllChildren(page.body);"
+               "page.execCommand('copy'); document.title = 'acted'; }, 200);</script>"
+        << "nothing";
     QTest::newRow("drop-down list on a click")
         << "<select id=s style='" + cover +
                "'><option>one<option>two<option>three<option>four</select><script>"
@@ -1550,7 +1559,7 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
                 arrived = [&entries] { return entries.Count > 0; };
             }
             DragToAddressBox(PaneCentre(), arrived);
-        } else {
+        } else if (how.endsWith("click")) {
             ClickOnScreen(PaneCentre(), how == "click" ? 1 : 3);
         }
         if (QTest::qWaitFor(done, 1000)) {
@@ -1579,6 +1588,9 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     QVERIFY(!QApplication::activePopupWidget());
     QCOMPARE(clipboard->text(QClipboard::Clipboard), "the user's own");
     QCOMPARE(clipboard->text(QClipboard::Selection), "the user's own selection");
+    if (how == "nothing") {
+        QVERIFY(!view->isAncestorOf(QApplication::focusWidget()));
+    }
     CheckWindowWorksAndCloses();
 }
 
