@@ -1573,6 +1573,13 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     }
     QVERIFY(acted());
     QTest::qWait(500);
+    // What the clipboard guard put back stays put: the guard does not answer its own writes.
+    int clipboardChanges = 0;
+    const QMetaObject::Connection counting =
+        connect(clipboard, &QClipboard::changed, this, [&clipboardChanges] { ++clipboardChanges; });
+    QTest::qWait(300);
+    disconnect(counting);
+    QCOMPARE(clipboardChanges, 0);
     // A drag the page's script cancels never leaves the page; one from a frame the script cannot
     // reach does, and must be seen reaching the address box for its refusal there to count.
     if (dragOut) {
