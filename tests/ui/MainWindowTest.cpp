@@ -1514,6 +1514,14 @@ void MainWindowTest::pageActsAndWindowStillWorks_data() {
                "document.addEventListener('dragstart', () => { document.title = 'acted'; });"
                "</script>"
         << "drag";
+    QTest::newRow("text dragged from a page that stops other listeners")
+        << "<p id=p style='" + cover +
+               "font-size:40px'>text of the page</p><script>"
+               "getSelection().selectAllChildren(p);"
+               "addEventListener('dragstart', event => { document.title = 'acted';"
+               "event.stopImmediatePropagation(); }, true);"
+               "</script>"
+        << "drag";
     QTest::newRow("text dragged from a frame without an address")
         << "<iframe id=f style='" + cover +
                "'></iframe><script>const page = f.contentDocument;"
