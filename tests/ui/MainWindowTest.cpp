@@ -1514,6 +1514,13 @@ void MainWindowTest::pageActsAndWindowStillWorks_data() {
                "document.addEventListener('dragstart', () => { document.title = 'acted'; });"
                "</script>"
         << "drag";
+    QTest::newRow("text dragged from a sub-frame")
+        << "<iframe style='" + cover +
+               "' srcdoc=\"<p id=p style='font-size:40px'>text of the page</p><script>"
+               "getSelection().selectAllChildren(p);"
+               "addEventListener('dragstart', () => { parent.document.title = 'acted'; });"
+               "</script>\"></iframe>"
+        << "drag";
     QTest::newRow("text dragged from a page that stops other listeners")
         << "<p id=p style='" + cover +
                "font-size:40px'>text of the page</p><script>"
