@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -384,6 +385,9 @@ void MainWindowTest::initTestCase() {
 }
 
 void MainWindowTest::init() {
+    // The engine's word for a profile that goes before its page, which may then crash on it.
+    QTest::failOnWarning(
+        QRegularExpression("profile requested but WebEnginePage still not deleted"));
     QFile::remove(Openers->Record());
     OpenWindow(std::make_unique<TPageServer>());
 }
