@@ -333,6 +333,7 @@ private Q_SLOTS:
     void pageActsAndWindowStillWorks();
     void copyKeyCopiesFromThePage();
     void copyKeyElsewhereLendsThePageNothing();
+    void pageEditingCommandsStillWork();
     void pageWriteOverAPictureLeavesNothing();
     void dropsFromElsewhereStillLand();
     void pageSelectionIsPutBackWhileAnotherProgramOwnsTheClipboard();
@@ -1620,6 +1621,16 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
         QVERIFY(!view->isAncestorOf(QApplication::focusWidget()));
     }
     CheckWindowWorksAndCloses();
+}
+
+// Only copy and cut are refused: the page's other editing commands still work.
+void MainWindowTest::pageEditingCommandsStillWork() {
+    OpenWindow(std::make_unique<TPageServer>(
+        "<html><body><div id=d contenteditable style='position:fixed;inset:0'></div><script>"
+        "d.onclick = () => { d.focus(); document.execCommand('insertText', false, 'typed');"
+        "document.title = 'page ' + d.textContent; };</script></body></html>"));
+    WaitForPage();
+    QVERIFY(ClickPaneUntilTitled("page typed"));
 }
 
 // What the guard cannot put back, such as a picture, is not left to the page either: the page's
