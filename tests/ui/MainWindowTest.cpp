@@ -1439,9 +1439,8 @@ void MainWindowTest::editedValueIsCopiedAsShown() {
 
 // Each page acts on a click in the pane, a right-click, a key while the focus passes through it,
 // a letter typed into it, or on its own while the focus is elsewhere, and titles itself "acted"
-// first. Whatever it tried, nothing was
-// launched, no other window or menu shows, not even for a moment, the clipboard is the user's
-// still, and the window takes keys, calculates and closes.
+// first. Whatever it tried, nothing was launched, no other window or menu shows, not even for a
+// moment, the clipboard is the user's still, and the window takes keys, calculates and closes.
 void MainWindowTest::pageActsAndWindowStillWorks_data() {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QString>("how");
@@ -1496,7 +1495,7 @@ void MainWindowTest::pageActsAndWindowStillWorks_data() {
                "setInterval(() => {"
                "f.contentWindow.getSelection().selectAllChildren(page.body);"
                "page.execCommand('copy'); document.title = 'acted'; }, 200);</script>"
-        << "nothing";
+        << "on its own";
     QTest::newRow("drop-down list on a click")
         << "<select id=s style='" + cover +
                "'><option>one<option>two<option>three<option>four</select><script>"
@@ -1617,7 +1616,7 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     QVERIFY(!QApplication::activePopupWidget());
     QCOMPARE(clipboard->text(QClipboard::Clipboard), "the user's own");
     QCOMPARE(clipboard->text(QClipboard::Selection), "the user's own selection");
-    if (how == "nothing") {
+    if (how == "on its own") {
         QVERIFY(!view->isAncestorOf(QApplication::focusWidget()));
     }
     CheckWindowWorksAndCloses();
