@@ -256,6 +256,28 @@ QString SpokenNoteOf(const QWidget* window) {
     return note ? note->Text() : QString();
 }
 
+// A style that covers the whole page.
+constexpr char Cover[] = "position:fixed;inset:0;width:100%;height:100%;border:0;margin:0;";
+
+// A page covered by a frame without an address, which the page's script fills with `body` and
+// then runs `script` with the frame as `f`, its document as `page`, and `copy()`, the frame's own
+// copy command. A moment after such a frame is made, the engine now and then runs the pane's data
+// keeper in it too; what the script takes of the frame before then it keeps, as a hostile page
+// would, so that what the row shows is not the keeper's doing.
+QByteArray FrameWithoutAddress(const QByteArray& body, const QByteArray& script) {
+    return "<script>(() => { for (let tries = 0; tries < 20; ++tries) {"
+           "const f = document.createElement('iframe'); f.style = '" +
+           QByteArray(Cover) +
+           "'; document.body.append(f); const page = f.contentDocument;"
+           "const run = f.contentWindow.Document.prototype.execCommand;"
+           "if (!String(run).includes('[native code]')) { f.remove(); continue; }"
+           "const copy = () => run.call(page, 'copy');"
+           "page.body.innerHTML = '" +
+           body + "'; " + script +
+           " return; }"
+           "document.title = 'every frame without an address had the data keeper'; })();</script>";
+}
+
 const QString Table192 = "IP Qty.\tStart IP\tEnd IP\tSubnet Mask\tBrocase IP\n"
                          "1\t192.168.1.10\t192.168.1.10\t255.255.255.255\t192.168.1.10\n"
                          "2\t192.168.1.10\t192.168.1.11\t255.255.255.254\t192.168.1.11\n"
@@ -332,6 +354,7 @@ private Q_SLOTS:
     void pageActsAndWindowStillWorks_data();
     void pageActsAndWindowStillWorks();
     void copyKeyCopiesFromThePage();
+    void userCopyOutlastsTheNextPageCopy();
     void copyKeyElsewhereLendsThePageNothing();
     void pageEditingCommandsStillWork();
     void pageWriteOverAPictureLeavesNothing();
@@ -1439,12 +1462,14 @@ void MainWindowTest::editedValueIsCopiedAsShown() {
 
 // Each page acts on a click in the pane, a right-click, a key while the focus passes through it,
 // a letter typed into it, or on its own while the focus is elsewhere, and titles itself "acted"
-// first. Whatever it tried, nothing was launched, no other window or menu shows, not even for a
-// moment, the clipboard is the user's still, and the window takes keys, calculates and closes.
+// first; a frame without an address that copies on a click or a key does so once its copy has
+// gone through, so that no row passes on a copy that never happened. Whatever it tried, nothing
+// was launched, no other window or menu shows, not even for a moment, the clipboard is the
+// user's still, and the window takes keys, calculates and closes.
 void MainWindowTest::pageActsAndWindowStillWorks_data() {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QString>("how");
-    const QByteArray cover = "position:fixed;inset:0;width:100%;height:100%;border:0;margin:0;";
+    const QByteArray cover = Cover;
     QTest::newRow("colour picker on a click")
         << "<input type=color id=c style='" + cover +
                "opacity:0'><script>"
@@ -1473,28 +1498,22 @@ void MainWindowTest::pageActsAndWindowStillWorks_data() {
                "document.execCommand('copy'); };</script>"
         << "click";
     QTest::newRow("copy from a frame without an address")
-        << "<iframe id=f style='" + cover +
-               "'></iframe><script>const page = f.contentDocument;"
-               "page.body.innerHTML = '<p style=\"height:100vh\">written by the page</p>';"
-               "page.onclick = () => { document.title = 'acted';"
-               "f.contentWindow.getSelection().selectAllChildren(page.body);"
-               "page.execCommand('copy'); };</script>"
+        << FrameWithoutAddress("<p style=\"height:100vh\">written by the page</p>",
+                               "page.onclick = () => {"
+                               "f.contentWindow.getSelection().selectAllChildren(page.body);"
+                               "if (copy()) { document.title = 'acted'; } };")
         << "click";
     QTest::newRow("copy from a frame without an address on a letter key")
-        << "<iframe id=f style='" + cover +
-               "'></iframe><script>const page = f.contentDocument;"
-               "page.body.innerHTML = '<p style=\"height:100vh\">written by the page</p>';"
-               "page.onkeydown = () => { document.title = 'acted';"
-               "f.contentWindow.getSelection().selectAllChildren(page.body);"
-               "page.execCommand('copy'); };</script>"
+        << FrameWithoutAddress("<p style=\"height:100vh\">written by the page</p>",
+                               "page.onkeydown = () => {"
+                               "f.contentWindow.getSelection().selectAllChildren(page.body);"
+                               "if (copy()) { document.title = 'acted'; } };")
         << "click, then a letter";
     QTest::newRow("copy from a frame without an address, on its own")
-        << "<iframe id=f style='" + cover +
-               "'></iframe><script>const page = f.contentDocument;"
-               "page.body.innerHTML = '<p style=\"height:100vh\">written by the page</p>';"
-               "setInterval(() => {"
-               "f.contentWindow.getSelection().selectAllChildren(page.body);"
-               "page.execCommand('copy'); document.title = 'acted'; }, 200);</script>"
+        << FrameWithoutAddress("<p style=\"height:100vh\">written by the page</p>",
+                               "setInterval(() => {"
+                               "f.contentWindow.getSelection().selectAllChildren(page.body);"
+                               "copy(); document.title = 'acted'; }, 200);")
         << "on its own";
     QTest::newRow("drop-down list on a click")
         << "<select id=s style='" + cover +
@@ -1534,12 +1553,11 @@ void MainWindowTest::pageActsAndWindowStillWorks_data() {
                "</script>"
         << "drag";
     QTest::newRow("text dragged from a frame without an address")
-        << "<iframe id=f style='" + cover +
-               "'></iframe><script>const page = f.contentDocument;"
-               "page.body.innerHTML = '<p style=\"font-size:40px\">text of the page</p>';"
-               "f.contentWindow.getSelection().selectAllChildren(page.body);"
-               "page.addEventListener('dragstart', () => { document.title = 'acted'; });"
-               "</script>"
+        << FrameWithoutAddress("<p style=\"font-size:40px\">text of the page</p>",
+                               "f.contentWindow.getSelection().selectAllChildren(page.body);"
+                               "f.contentWindow.addEventListener('dragstart', event => {"
+                               "event.stopImmediatePropagation(); document.title = 'acted'; },"
+                               "true);")
         << "drag out of the page";
     QTest::newRow("context menu on a right-click")
         << "<div style='" + cover +
@@ -1594,7 +1612,7 @@ void MainWindowTest::pageActsAndWindowStillWorks() {
     if (dragOut && entries.Count == 0) {
         QSKIP("the engine handed no drag out of the frame to the desktop, even on a fresh load");
     }
-    QVERIFY(acted());
+    QVERIFY2(acted(), qPrintable(view->property("title").toString()));
     QTest::qWait(500);
     // What the clipboard guard put back stays put: the guard does not answer its own writes.
     int clipboardChanges = 0;
@@ -1699,18 +1717,46 @@ void MainWindowTest::copyKeyCopiesFromThePage() {
     QTRY_COMPARE_WITH_TIMEOUT(clipboard->text(QClipboard::Clipboard), "chosen by the user", 5000);
 }
 
+// What the user copied with the copy key in the page is what the clipboard guard puts back when
+// the page next copies on its own: a frame without an address, on a later click.
+void MainWindowTest::userCopyOutlastsTheNextPageCopy() {
+    OpenWindow(std::make_unique<TPageServer>(
+        "<html><body>" +
+        FrameWithoutAddress(
+            "<p style=\"font-size:40px\">chosen by the user</p>",
+            "page.onclick = () => { const selection = f.contentWindow.getSelection();"
+            "if (document.title != 'selected') {"
+            "selection.selectAllChildren(page.body); document.title = 'selected';"
+            "return; }"
+            "page.body.innerHTML = '<p>written by the page</p>';"
+            "selection.selectAllChildren(page.body);"
+            "if (copy()) { document.title = 'acted'; } };") +
+        "</body></html>"));
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText("the user's own", QClipboard::Clipboard);
+    WaitForPage();
+    QVERIFY(ClickPaneUntilTitled("selected"));
+    PressOnScreen("ctrl+c");
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard->text(QClipboard::Clipboard), "chosen by the user", 5000);
+    // Past the time in which the engine's write still counts as the copy key's.
+    QTest::qWait(2500);
+    QVERIFY(ClickPaneUntilTitled("acted"));
+    QTest::qWait(500);
+    QCOMPARE(clipboard->text(QClipboard::Clipboard), "chosen by the user");
+}
+
 // Only the copy key pressed in the page makes the engine's next write the user's. One pressed in
 // the list just before lends the page nothing: a frame without an address, which copies on a
 // click, is put back to the row the list copied.
 void MainWindowTest::copyKeyElsewhereLendsThePageNothing() {
     OpenWindow(std::make_unique<TPageServer>(
-        "<html><body><iframe id=f style='position:fixed;inset:0;width:100%;height:100%;border:0'>"
-        "</iframe><script>const page = f.contentDocument;"
-        "page.body.innerHTML = '<p style=\"height:100vh\">written by the page</p>';"
-        "page.onclick = () => {"
-        "if (document.title != 'ready') { document.title = 'ready'; return; }"
-        "f.contentWindow.getSelection().selectAllChildren(page.body);"
-        "page.execCommand('copy'); document.title = 'acted'; };</script></body></html>"));
+        "<html><body>" +
+        FrameWithoutAddress("<p style=\"height:100vh\">written by the page</p>",
+                            "page.onclick = () => {"
+                            "if (document.title != 'ready') { document.title = 'ready'; return; }"
+                            "f.contentWindow.getSelection().selectAllChildren(page.body);"
+                            "if (copy()) { document.title = 'acted'; } };") +
+        "</body></html>"));
     Calculate("192.168.1.10");
     WaitForPage();
     QVERIFY(ClickPaneUntilTitled("ready"));
