@@ -1462,7 +1462,7 @@ void MainWindowTest::editedValueIsCopiedAsShown() {
 
 // Each page acts on a click in the pane, a right-click, a key while the focus passes through it,
 // a letter typed into it, or on its own while the focus is elsewhere, and titles itself "acted"
-// first; a frame without an address that copies on a click or a key does so once its copy has
+// first, except that a frame copying on a click or a key titles itself so only once its copy has
 // gone through, so that no row passes on a copy that never happened. Whatever it tried, nothing
 // was launched, no other window or menu shows, not even for a moment, the clipboard is the
 // user's still, and the window takes keys, calculates and closes.
