@@ -353,8 +353,8 @@ private Q_SLOTS:
     void pageDialogsNeitherShowNorBlock();
     void pageActsAndWindowStillWorks_data();
     void pageActsAndWindowStillWorks();
+    void copyKeyCopiesFromThePage_data();
     void copyKeyCopiesFromThePage();
-    void userCopyOutlastsTheNextPageCopy();
     void copyKeyElsewhereLendsThePageNothing();
     void pageEditingCommandsStillWork();
     void pageWriteOverAPictureLeavesNothing();
@@ -1703,46 +1703,47 @@ void MainWindowTest::pageSelectionIsPutBackWhileAnotherProgramOwnsTheClipboard()
     QCOMPARE(ReadOverX("clipboard"), "another program's");
 }
 
-// The user's own copy key, pressed in the page, copies what is selected there.
-void MainWindowTest::copyKeyCopiesFromThePage() {
-    OpenWindow(std::make_unique<TPageServer>(
-        "<html><body><p id=p style='font-size:40px'>chosen by the user</p><script>"
-        "document.onclick = () => { getSelection().selectAllChildren(p);"
-        "document.title = 'selected'; };</script></body></html>"));
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->setText("the user's own", QClipboard::Clipboard);
-    WaitForPage();
-    QVERIFY(ClickPaneUntilTitled("selected"));
-    PressOnScreen("ctrl+c");
-    QTRY_COMPARE_WITH_TIMEOUT(clipboard->text(QClipboard::Clipboard), "chosen by the user", 5000);
+// The user's own copy key, pressed in the page, copies what is selected there, from the page or
+// from a frame without an address. What it copied is what the clipboard guard puts back when the
+// frame next copies on its own, on a later click.
+void MainWindowTest::copyKeyCopiesFromThePage_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<bool>("thenThePageCopies");
+    QTest::newRow("in the page")
+        << QByteArray("<p id=p style='font-size:40px'>chosen by the user</p><script>"
+                      "document.onclick = () => { getSelection().selectAllChildren(p);"
+                      "document.title = 'selected'; };</script>")
+        << false;
+    QTest::newRow("in a frame without an address, which then copies")
+        << FrameWithoutAddress(
+               "<p style=\"font-size:40px\">chosen by the user</p>",
+               "page.onclick = () => { const selection = f.contentWindow.getSelection();"
+               "if (document.title != 'selected') {"
+               "selection.selectAllChildren(page.body); document.title = 'selected';"
+               "return; }"
+               "page.body.innerHTML = '<p>written by the page</p>';"
+               "selection.selectAllChildren(page.body);"
+               "if (copy()) { document.title = 'acted'; } };")
+        << true;
 }
 
-// What the user copied with the copy key in the page is what the clipboard guard puts back when
-// the page next copies on its own: a frame without an address, on a later click.
-void MainWindowTest::userCopyOutlastsTheNextPageCopy() {
-    OpenWindow(std::make_unique<TPageServer>(
-        "<html><body>" +
-        FrameWithoutAddress(
-            "<p style=\"font-size:40px\">chosen by the user</p>",
-            "page.onclick = () => { const selection = f.contentWindow.getSelection();"
-            "if (document.title != 'selected') {"
-            "selection.selectAllChildren(page.body); document.title = 'selected';"
-            "return; }"
-            "page.body.innerHTML = '<p>written by the page</p>';"
-            "selection.selectAllChildren(page.body);"
-            "if (copy()) { document.title = 'acted'; } };") +
-        "</body></html>"));
+void MainWindowTest::copyKeyCopiesFromThePage() {
+    QFETCH(QByteArray, page);
+    QFETCH(bool, thenThePageCopies);
+    OpenWindow(std::make_unique<TPageServer>("<html><body>" + page + "</body></html>"));
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText("the user's own", QClipboard::Clipboard);
     WaitForPage();
     QVERIFY(ClickPaneUntilTitled("selected"));
     PressOnScreen("ctrl+c");
     QTRY_COMPARE_WITH_TIMEOUT(clipboard->text(QClipboard::Clipboard), "chosen by the user", 5000);
-    // Past the time in which the engine's write still counts as the copy key's.
-    QTest::qWait(2500);
-    QVERIFY(ClickPaneUntilTitled("acted"));
-    QTest::qWait(500);
-    QCOMPARE(clipboard->text(QClipboard::Clipboard), "chosen by the user");
+    if (thenThePageCopies) {
+        // Past the time in which the engine's write still counts as the copy key's.
+        QTest::qWait(2500);
+        QVERIFY(ClickPaneUntilTitled("acted"));
+        QTest::qWait(500);
+        QCOMPARE(clipboard->text(QClipboard::Clipboard), "chosen by the user");
+    }
 }
 
 // Only the copy key pressed in the page makes the engine's next write the user's. One pressed in
