@@ -2,6 +2,7 @@
 
 #include "pane/ClipboardGuard.h"
 #include "pane/NoDialogs.h"
+#include "pane/PageWatch.h"
 #include "pane/PrivateProfile.h"
 #include "pane/StartPage.h"
 
@@ -51,7 +52,7 @@ QString TBrowserEngineModule::StartProblem() const {
 
 // Starting the engine (the first profile) and making the page each hold the GUI thread for a
 // while; they run apart, so that keys and paints are served in between.
-QWidget* TBrowserEngineModule::OpenPage(const QUrl& startPage, QWidget* parent) {
+QWidget* TBrowserEngineModule::OpenPage(const QUrl& startPage, QWidget* parent, TPageWatch watch) {
     auto* view = new QWebEngineView(parent);
     // The view's menu offers to save, print and inspect the page: windows of their own.
     view->setContextMenuPolicy(Qt::NoContextMenu);
@@ -59,13 +60,21 @@ QWidget* TBrowserEngineModule::OpenPage(const QUrl& startPage, QWidget* parent) 
     GuardClipboardFrom(view);
     // Hidden until it has its page: a view shown without one makes a default page of its own.
     view->hide();
-    QTimer::singleShot(BrowserStartStepPause, view, [view, startPage] {
+    QTimer::singleShot(BrowserStartStepPause, view, [view, startPage, watch] {
         QWebEngineProfile* profile = NewPrivateProfile(view);
-        QTimer::singleShot(BrowserStartStepPause, view, [view, profile, startPage] {
-            view->setPage(new TStartPage(profile, view));
+        QTimer::singleShot(BrowserStartStepPause, view, [view, profile, startPage, watch] {
+            auto* page = new TStartPage(profile, view);
+            WatchPage(page, watch);
+            view->setPage(page);
             view->show();
             view->load(startPage);
         });
     });
     return view;
+}
+
+void TBrowserEngineModule::OpenAgain(QWidget* view, const QUrl& startPage) {
+    if (auto* webView = qobject_cast<QWebEngineView*>(view)) {
+        webView->load(startPage);
+    }
 }

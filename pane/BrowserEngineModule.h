@@ -15,5 +15,6 @@ public:
     TBrowserEngineModule();
 
     QString StartProblem() const override;
-    QWidget* OpenPage(const QUrl& startPage, QWidget* parent) override;
+    QWidget* OpenPage(const QUrl& startPage, QWidget* parent, TPageWatch watch) override;
+    void OpenAgain(QWidget* view, const QUrl& startPage) override;
 };

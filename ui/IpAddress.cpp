@@ -10,6 +10,7 @@
 #include "ui/ButtonGlyph.h"
 #include "ui/CaptionColour.h"
 #include "ui/DropsFromPane.h"
+#include "ui/FirstLineOnly.h"
 #include "ui/FocusEscapeKeys.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/IdleStart.h"
@@ -38,6 +39,7 @@
 #include <chrono>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -262,6 +264,7 @@ void TfmIpaddress::SetUpBrowserPane() {
 void TfmIpaddress::SetUpAddressControls() {
     IpaddressEdit->setObjectName("IpaddressEdit");
     IpaddressEdit->setMaxLength(std::numeric_limits<int>::max());
+    IpaddressEdit->setValidator(new TFirstLineOnly(IpaddressEdit));
     IpaddressEdit->setGeometry(Scaled(424), TopInset() + Scaled(38), Scaled(157),
                                QFontMetrics(font()).height() + 8);
 
@@ -299,6 +302,10 @@ void TfmIpaddress::SetUpAddressControls() {
 // keys and clicks while it runs; nothing in the window waits for the page. So the navigation
 // asked for here starts once the window is on screen and the user has paused.
 void TfmIpaddress::FormCreate() {
+    if (StartPage.isEmpty()) {
+        WebBrowser->ShowNoStartPage();
+        return;
+    }
     RunWhenIdleAfterFirstPaint(this, BrowserStartQuietTime,
                                [this] { RunHandler([this] { StartBrowserPane(); }); });
 }
@@ -311,8 +318,19 @@ void TfmIpaddress::StartBrowserPane() {
         throw std::runtime_error(problem.toStdString());
     }
     QTimer::singleShot(BrowserStartStepPause, this, [this, engine = &engine] {
-        RunHandler([this, engine] { WebBrowser->Embed(engine->OpenPage(StartPage, WebBrowser)); });
+        RunHandler([this, engine] {
+            WebBrowser->Embed(engine->OpenPage(StartPage, WebBrowser, WatchPage(*engine)));
+        });
     });
+}
+
+// The pane says why a page it cannot show is missing, and shows the page once one comes.
+TPageWatch TfmIpaddress::WatchPage(IBrowserEngine& engine) {
+    const auto openAgain = [this, &engine] { engine.OpenAgain(WebBrowser->View(), StartPage); };
+    return {[this] { WebBrowser->ShowPage(); },
+            [this, openAgain](const TPageProblem& problem) {
+                WebBrowser->ShowProblem(problem, openAgain);
+            }};
 }
 
 void TfmIpaddress::BitBtn1Click() {
@@ -358,7 +376,13 @@ void TfmIpaddress::keyPressEvent(QKeyEvent* event) {
 // the focus chain in. Inside the page the page moves the focus first and hands it on here at its
 // ends.
 bool TfmIpaddress::focusNextPrevChild(bool next) {
-    const std::array<QWidget*, 4> stops{ListView, WebBrowser, IpaddressEdit, BitBtn1};
+    std::vector<QWidget*> stops;
+    // The pane is no stop while it has no page to show.
+    for (QWidget* stop : std::array<QWidget*, 4>{ListView, WebBrowser, IpaddressEdit, BitBtn1}) {
+        if (stop->focusPolicy() & Qt::TabFocus) {
+            stops.push_back(stop);
+        }
+    }
     const QWidget* focus = focusWidget();
     const auto current = std::find_if(stops.begin(), stops.end(), [focus](const QWidget* stop) {
         return stop == focus || stop->isAncestorOf(focus);

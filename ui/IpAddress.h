@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class IBrowserEngine;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +20,7 @@ class TBevelPanel;
 class TBrowserPane;
 class TSpokenNote;
 class TTitleStrip;
+struct TPageWatch;
 
 // The calculator's one window: banner, address box, Start button, result list and browser pane.
 class TfmIpaddress : public QWidget {
@@ -51,6 +53,7 @@ private:
     void BitBtn1Click();
     void FormClose(QCloseEvent* event);
     void StartBrowserPane();
+    TPageWatch WatchPage(IBrowserEngine& engine);
 
     int Scaled(int designLength) const;
     int TopInset() const;

@@ -1,12 +1,26 @@
 #include "ui/Application.h"
 #include "ui/IpAddress.h"
 #include "ui/ProcessPrivacy.h"
+#include "ui/StartupMessages.h"
+
+#include <optional>
 
 int main(int argc, char** argv) {
     const TProcessPrivacy privacy;
-    TApplication application(argc, argv);
+    DropEngineStartNotices();
+    // Qt takes options of its own from the command line: a style sheet to read, a folder of
+    // plugins to load. The program takes none, so Qt is given the program's name alone.
+    char programName[] = "subnetcalc";
+    char* qtArguments[] = {argc > 0 ? argv[0] : programName, nullptr};
+    int qtArgumentCount = 1;
+    std::optional<TApplication> application;
+    {
+        const TPlatformStartGate gate("subnetcalc: cannot open the window: no X11 or Wayland "
+                                      "display could be reached.");
+        application.emplace(qtArgumentCount, qtArguments);
+    }
     privacy.Tidy();
     auto* window = new TfmIpaddress();
     window->show();
-    return application.exec();
+    return application->exec();
 }

@@ -52,7 +52,8 @@ void PaneTest::cleanup() {
 // The view as the pane gets it, once it has shown itself with its page.
 QWebEngineView* PaneTest::Open(const QUrl& page) {
     IBrowserEngine& engine = LoadBrowserEngine(BrowserEngineModulePath());
-    auto* view = qobject_cast<QWebEngineView*>(engine.OpenPage(page, Host.get()));
+    auto* view = qobject_cast<QWebEngineView*>(
+        engine.OpenPage(page, Host.get(), {[] {}, [](const TPageProblem&) {}}));
     view->resize(Host->size());
     if (!QTest::qWaitFor([view] { return view->isVisible(); }, 10000)) {
         qFatal("the view never showed itself");

@@ -14,13 +14,18 @@ class TStandInEngineModule : public QObject, public IBrowserEngine {
 public:
     QString StartProblem() const override { return {}; }
 
-    QWidget* OpenPage(const QUrl&, QWidget* parent) override {
+    QWidget* OpenPage(const QUrl&, QWidget* parent, TPageWatch watch) override {
         auto* view = new QWidget(parent);
         view->setFocusPolicy(Qt::StrongFocus);
         view->hide();
-        QTimer::singleShot(BrowserStartStepPause, view, &QWidget::show);
+        QTimer::singleShot(BrowserStartStepPause, view, [view, watch] {
+            view->show();
+            watch.shown();
+        });
         return view;
     }
+
+    void OpenAgain(QWidget*, const QUrl&) override {}
 };
 
 #include "StandInEngineModule.moc"

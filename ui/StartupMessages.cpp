@@ -1,0 +1,76 @@
+#include "ui/StartupMessages.h"
+
+#include <QList>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* EngineStartNotices[] = {
+    "Qt WebEngine seems to be initialized from a plugin.",
+    "No suitable graphics backend found",
+};
+
+QtMessageHandler HandlerBeforeFilter = nullptr;
+
+bool IsEngineStartNotice(const QString& message) {
+    for (const char* notice : EngineStartNotices) {
+        if (message.startsWith(QLatin1String(notice))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FilterEngineStartNotices(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    if (!IsEngineStartNotice(message)) {
+        HandlerBeforeFilter(type, context, message);
+    }
+}
+
+struct THeldMessage {
+    QtMsgType type;
+    QString message;
+    QByteArray category;
+};
+
+// The gate's state lives only while a gate is open: a message handler is a plain function.
+struct TGateState {
+    const char* line;
+    QtMessageHandler handlerBefore;
+    QList<THeldMessage> held;
+};
+TGateState* OpenGate = nullptr;
+
+void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", OpenGate->line);
+        std::fflush(stderr);
+        // Nothing has started that needs ending: no abort, no core file.
+        std::_Exit(1);
+    }
+    OpenGate->held.append({type, message, QByteArray(context.category)});
+}
+
+} // namespace
+
+void DropEngineStartNotices() {
+    HandlerBeforeFilter = qInstallMessageHandler(FilterEngineStartNotices);
+}
+
+TPlatformStartGate::TPlatformStartGate(const char* line) {
+    OpenGate = new TGateState{line, nullptr, {}};
+    OpenGate->handlerBefore = qInstallMessageHandler(HoldOrFail);
+}
+
+TPlatformStartGate::~TPlatformStartGate() {
+    qInstallMessageHandler(OpenGate->handlerBefore);
+    for (const THeldMessage& held : OpenGate->held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        qt_message_output(held.type, context, held.message);
+    }
+    delete OpenGate;
+    OpenGate = nullptr;
+}

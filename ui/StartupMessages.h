@@ -1,0 +1,23 @@
+#pragma once
+
+// Messages that Qt and its browser engine print on their own, kept off the user's terminal where
+// they tell the user nothing.
+
+// Drops the two notices that Qt WebEngine prints every time it is loaded the way this program
+// loads it, as a module once the window is up: that it was initialised from a plugin, and that it
+// found no graphics backend (the page is drawn in software on purpose). Every other message goes
+// on to the handler that was there before.
+void DropEngineStartNotices();
+
+// Held back while the application object starts, so that a platform that cannot start says so in
+// one line rather than in Qt's several. If the platform's start fails, prints `line` to standard
+// error and ends the process with status 1, instead of Qt's abort; once the application object
+// stands, the held messages go on as they came. Only one gate is open at a time.
+class TPlatformStartGate {
+public:
+    explicit TPlatformStartGate(const char* line);
+    ~TPlatformStartGate();
+
+    TPlatformStartGate(const TPlatformStartGate&) = delete;
+    TPlatformStartGate& operator=(const TPlatformStartGate&) = delete;
+};
