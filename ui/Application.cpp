@@ -3,6 +3,7 @@
 #include "ui/ApplicationTitle.h"
 #include "ui/ErrorBoxText.h"
 #include "ui/FittedText.h"
+#include "ui/TitleStrip.h"
 #include "ui/WindowFont.h"
 
 #include <QMessageBox>
@@ -28,6 +29,19 @@ QString TextFittingScreen(const QString& text, const QMessageBox& box) {
                       std::max(area.height() - BoxFrameHeight, box.fontMetrics().lineSpacing()));
 }
 
+// Where the window draws its own title bar (under Wayland, where Qt's own offers maximize), the
+// box gets the same, at the same height.
+void UseTitleBarOf(const QWidget* window, QMessageBox& box) {
+    const auto* windowStrip = window ? window->findChild<const TTitleStrip*>() : nullptr;
+    if (!windowStrip) {
+        return;
+    }
+    box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    box.setWindowIcon(window->windowIcon());
+    const auto* strip = new TTitleStrip(&box, windowStrip->height());
+    box.setContentsMargins(0, strip->height(), 0, 0);
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -42,6 +56,7 @@ void TApplication::HandleException(const QString& message) {
     QMessageBox box(QMessageBox::Critical, Title(), QString(), QMessageBox::Ok, activeWindow());
     // The message quotes what the user typed: markup in it is text, never a link or a picture.
     box.setTextFormat(Qt::PlainText);
+    UseTitleBarOf(activeWindow(), box);
     box.setText(TextFittingScreen(ErrorBoxText(message), box));
     box.exec();
 }

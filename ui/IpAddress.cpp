@@ -11,6 +11,7 @@
 #include "ui/CaptionColour.h"
 #include "ui/DropsFromPane.h"
 #include "ui/FirstLineOnly.h"
+#include "ui/FittingWindowFont.h"
 #include "ui/FocusEscapeKeys.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/IdleStart.h"
@@ -93,6 +94,12 @@ int LogicalDotsPerInch() {
     return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
 }
 
+// Without a screen to measure, the window keeps its size for the density.
+QSize AvailableScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 // Screen readers introduce a top-level window by its role; a plain QWidget calls itself a client
 // area, so this window says it is a window.
 QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
@@ -139,7 +146,8 @@ TfmIpaddress::TfmIpaddress(const QUrl& startPage, QWidget* parent)
     : QWidget(parent), ListView(new QTreeView(this)), Panel1(new TBevelPanel(this)),
       WebBrowser(new TBrowserPane(Panel1)), IpaddressEdit(new QLineEdit(this)),
       BitBtn1(new QPushButton(this)), StaticText1(new QLabel(this)), Image1(new QLabel(this)),
-      ImageList1(LoadImageList()), StartPage(startPage), FormFont(WindowFont(LogicalDotsPerInch())),
+      ImageList1(LoadImageList()), StartPage(startPage),
+      FormFont(FittingWindowFont(LogicalDotsPerInch(), AvailableScreenSize())),
       DigitHeight(QFontMetrics(FormFont).height()),
       ListItems(new QStandardItemModel(0, ListColumns.size(), this)), Notes(new TSpokenNote(this)) {
     setObjectName("fmIpaddress");
@@ -164,7 +172,7 @@ int TfmIpaddress::TopInset() const {
 }
 
 QSize TfmIpaddress::WindowSize() const {
-    return {Scaled(815), TopInset() + Scaled(483)};
+    return {Scaled(DesignClientWidth), TopInset() + Scaled(DesignClientHeight)};
 }
 
 // The window's own components start below its title bar; a component inside another (the pane in

@@ -82,9 +82,14 @@ void TTitleStrip::contextMenuEvent(QContextMenuEvent* event) {
     OpenWindowMenu(event->globalPos());
 }
 
-// Alt+Space opens the window menu from anywhere in the window, the page included, as a window
-// manager's does; the widget with the focus never hears of the key.
+// The bar spans its window, whose size may come late, as a message box's does. Alt+Space opens the
+// window menu from anywhere in the window, the page included, as a window manager's does; the
+// widget with the focus never hears of the key.
 bool TTitleStrip::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::Resize) {
+        setGeometry(0, 0, window()->width(), height());
+        return false;
+    }
     const auto* widget = qobject_cast<const QWidget*>(watched);
     if (event->type() != QEvent::KeyPress || !widget || widget->window() != window()) {
         return false;
