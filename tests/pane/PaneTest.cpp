@@ -14,6 +14,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 #include <optional>
 
@@ -31,9 +32,12 @@ private Q_SLOTS:
     void untrustedCertificateIsRefused();
     void pageOpensNoWindows_data();
     void pageOpensNoWindows();
+    void loadsEndAsTheWatchIsTold_data();
+    void loadsEndAsTheWatchIsTold();
+    void endedPageIsToldAndOpensAgain();
 
 private:
-    QWebEngineView* Open(const QUrl& page);
+    QWebEngineView* Open(const QUrl& page, TPageWatch watch = {[] {}, [](const TPageProblem&) {}});
 
     std::unique_ptr<QWidget> Host;
 };
@@ -50,10 +54,9 @@ void PaneTest::cleanup() {
 }
 
 // The view as the pane gets it, once it has shown itself with its page.
-QWebEngineView* PaneTest::Open(const QUrl& page) {
+QWebEngineView* PaneTest::Open(const QUrl& page, TPageWatch watch) {
     IBrowserEngine& engine = LoadBrowserEngine(BrowserEngineModulePath());
-    auto* view = qobject_cast<QWebEngineView*>(
-        engine.OpenPage(page, Host.get(), {[] {}, [](const TPageProblem&) {}}));
+    auto* view = qobject_cast<QWebEngineView*>(engine.OpenPage(page, Host.get(), std::move(watch)));
     view->resize(Host->size());
     if (!QTest::qWaitFor([view] { return view->isVisible(); }, 10000)) {
         qFatal("the view never showed itself");
@@ -257,6 +260,108 @@ void PaneTest::pageOpensNoWindows() {
     QCOMPARE(int(QApplication::instance()->findChildren<QWebEnginePage*>().size() +
                  Host->findChildren<QWebEnginePage*>().size()),
              pagesBefore);
+}
+
+namespace {
+
+// How the view's loads ended, as its watch was told.
+struct TWatchRecord {
+    int shown = 0;
+    QList<TPageProblem> problems;
+
+    TPageWatch Watch() {
+        return {[this] { ++shown; }, [this](const TPageProblem& problem) { problems << problem; }};
+    }
+    bool Ended() const { return shown + problems.size() > 0; }
+};
+
+// A port on 127.0.0.1 where nothing listens.
+quint16 ClosedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+} // namespace
+
+// A load tells the watch once how it ended: with a page of the server's, even an error page the
+// server sent, or with the reason nothing of the server's can be shown.
+void PaneTest::loadsEndAsTheWatchIsTold_data() {
+    using Kind = TPageProblem::Kind;
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("httpStatus");
+    const QByteArray page = "<html><body>busy</body></html>";
+    QTest::newRow("page") << QByteArray("200 OK") << page << QString() << true << 0 << "" << 0;
+    QTest::newRow("503 with a page of its own")
+        << QByteArray("503 Service Unavailable") << page << QString() << true << 0 << "" << 0;
+    QTest::newRow("503 with an empty body")
+        << QByteArray("503 Service Unavailable") << QByteArray() << QString() << false
+        << int(Kind::HttpError) << "127.0.0.1" << 503;
+    QTest::newRow("404 with an empty body")
+        << QByteArray("404 Not Found") << QByteArray() << QString() << false << int(Kind::HttpError)
+        << "127.0.0.1" << 404;
+    QTest::newRow("a name that does not resolve")
+        << QByteArray() << QByteArray() << "http://www.sorvan.invalid/show.php" << false
+        << int(Kind::HostNotFound) << "www.sorvan.invalid" << 0;
+    QTest::newRow("a closed port")
+        << QByteArray() << QByteArray()
+        << QStringLiteral("http://127.0.0.1:%1/show.php").arg(ClosedPort()) << false
+        << int(Kind::ConnectionRefused) << "127.0.0.1" << 0;
+    QTest::newRow("a server that hangs up")
+        << QByteArray("hang up") << QByteArray() << QString() << false << int(Kind::ConnectionLost)
+        << "127.0.0.1" << 0;
+}
+
+void PaneTest::loadsEndAsTheWatchIsTold() {
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, page);
+    QFETCH(QString, address);
+    QFETCH(bool, shown);
+    QFETCH(int, kind);
+    QFETCH(QString, host);
+    QFETCH(int, httpStatus);
+    TPageServer server;
+    if (status == "hang up") {
+        server.HangUp();
+    } else {
+        server.Answer(status, page);
+    }
+    TWatchRecord record;
+    Open(address.isEmpty() ? server.Url("/show.php") : QUrl(address), record.Watch());
+    QTRY_VERIFY_WITH_TIMEOUT(record.Ended(), 15000);
+    QTest::qWait(300);
+    QCOMPARE(record.shown, shown ? 1 : 0);
+    QCOMPARE(record.problems.size(), shown ? 0 : 1);
+    if (!shown) {
+        QCOMPARE(int(record.problems.front().kind), kind);
+        QCOMPARE(record.problems.front().host, host);
+        QCOMPARE(record.problems.front().httpStatus, httpStatus);
+    }
+}
+
+// A page whose renderer ends is told as ended, and opening it again brings it back.
+void PaneTest::endedPageIsToldAndOpensAgain() {
+    TPageServer server("<html><head><title>back</title></head></html>");
+    TWatchRecord record;
+    IBrowserEngine& engine = LoadBrowserEngine(BrowserEngineModulePath());
+    QWebEngineView* view = Open(server.Url("/show.php"), record.Watch());
+    QTRY_COMPARE_WITH_TIMEOUT(record.shown, 1, 10000);
+    const qint64 renderer = view->page()->renderProcessPid();
+    QVERIFY(renderer > 0);
+    QCOMPARE(::kill(pid_t(renderer), SIGKILL), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(record.problems.size(), 1, 10000);
+    QCOMPARE(int(record.problems.front().kind), int(TPageProblem::Kind::PageEnded));
+    QCOMPARE(record.problems.front().host, "127.0.0.1");
+
+    engine.OpenAgain(view, server.Url("/again.php"));
+    QTRY_COMPARE_WITH_TIMEOUT(record.shown, 2, 10000);
+    QCOMPARE(view->title(), "back");
+    QCOMPARE(server.CountOf("GET /again.php"), 1);
 }
 
 QTEST_MAIN(PaneTest)

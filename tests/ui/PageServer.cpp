@@ -51,7 +51,8 @@ void TPageServer::Read(QTcpSocket* socket) {
         socket->disconnectFromHost();
         return;
     }
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + ContentType + "\r\nContent-Length: " +
-                  QByteArray::number(Page.size()) + "\r\nConnection: close\r\n\r\n" + Page);
+    socket->write("HTTP/1.1 " + Status + "\r\nContent-Type: " + ContentType +
+                  "\r\nContent-Length: " + QByteArray::number(Page.size()) +
+                  "\r\nConnection: close\r\n\r\n" + Page);
     socket->disconnectFromHost();
 }

@@ -21,6 +21,13 @@ public:
 
     // From now on, every request gets the connection closed on it and no answer.
     void HangUp() { HangsUp = true; }
+    // From now on, every request is answered with `status`, such as "503 Service Unavailable",
+    // and `page`, which may be empty.
+    void Answer(QByteArray status, QByteArray page) {
+        HangsUp = false;
+        Status = std::move(status);
+        Page = std::move(page);
+    }
     // From now on, a request without credentials is answered "401 Unauthorized" with a page
     // titled "refused", and one with credentials gets the page.
     void AskForLogin() { AsksForLogin = true; }
@@ -35,6 +42,7 @@ private:
 
     QByteArray Page;
     QByteArray ContentType;
+    QByteArray Status = "200 OK";
     bool HangsUp = false;
     bool AsksForLogin = false;
     int Credentials = 0;

@@ -6,9 +6,13 @@
 #include "ui/ButtonGlyph.h"
 #include "ui/CaptionColour.h"
 #include "ui/ErrorBoxText.h"
+#include "ui/FirstLineOnly.h"
 #include "ui/FittedText.h"
+#include "ui/FittingWindowFont.h"
 #include "ui/LayoutScale.h"
 #include "ui/ListCopyText.h"
+#include "ui/PaneNoticeText.h"
+#include "ui/StartupMessages.h"
 #include "ui/TitleColours.h"
 #include "ui/WindowFont.h"
 
@@ -48,6 +52,13 @@ private Q_SLOTS:
     void copiedRowsAreSpreadsheetCells();
     void copiedValueIsNamedShortAndPlain_data();
     void copiedValueIsNamedShortAndPlain();
+    void insertKeepsItsFirstLine_data();
+    void insertKeepsItsFirstLine();
+    void windowFontFitsTheScreen_data();
+    void windowFontFitsTheScreen();
+    void paneNoticeSaysWhatHappened_data();
+    void paneNoticeSaysWhatHappened();
+    void engineStartNoticesAloneAreDropped();
 };
 
 void RulesTest::titleComesFromProgramName_data() {
@@ -544,6 +555,134 @@ void RulesTest::copiedValueIsNamedShortAndPlain() {
     QFETCH(QString, note);
     QCOMPARE(ValueCopyCaption(value), caption);
     QCOMPARE(ValueCopiedNote(value), note);
+}
+
+// The box's text just after an insert, with the cursor after the inserted part.
+void RulesTest::insertKeepsItsFirstLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("keptCursor");
+    QTest::newRow("line feed") << "192.168.1.77\n" << 13 << "192.168.1.77" << 12;
+    QTest::newRow("carriage return and line feed") << "192.168.1.77\r\n"
+                                                   << 14 << "192.168.1.77" << 12;
+    QTest::newRow("two lines") << "192.168.1.77\n10.0.0.1" << 21 << "192.168.1.77" << 12;
+    QTest::newRow("carriage return alone") << "1.2.3.4\r5" << 9 << "1.2.3.4" << 7;
+    QTest::newRow("into the middle") << "ab"
+                                        "x\ny"
+                                        "c"
+                                     << 5 << "abxc" << 3;
+    QTest::newRow("line separator") << QString::fromUtf8("1.2.3.4\u2028x") << 9 << "1.2.3.4" << 7;
+    QTest::newRow("paragraph separator")
+        << QString::fromUtf8("1.2.3.4\u2029x") << 9 << "1.2.3.4" << 7;
+    QTest::newRow("next line") << QString::fromUtf8("1.2.3.4\u0085x") << 9 << "1.2.3.4" << 7;
+    QTest::newRow("vertical tab and form feed") << "1.2.3.4\v\fx" << 10 << "1.2.3.4" << 7;
+    QTest::newRow("tab stays") << "1.2.3.4\tx" << 9 << "1.2.3.4\tx" << 9;
+    QTest::newRow("no line break") << "192.168.1.10" << 5 << "192.168.1.10" << 5;
+    QTest::newRow("only a line break") << "\n" << 1 << "" << 0;
+    QTest::newRow("cursor before the break") << "ab\ncd" << 1 << "ab" << 2;
+}
+
+void RulesTest::insertKeepsItsFirstLine() {
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(QString, kept);
+    QFETCH(int, keptCursor);
+    QCOMPARE(KeepFirstLineOfInsert(text, cursor), kept);
+    QCOMPARE(cursor, keptCursor);
+}
+
+// "AR PL UMing TW" is 13 pixels high at 13 px, 16 at 16, 20 at 18, 21 at 19, 22 at 20, 27 at 25
+// and 28 at 26. The window with its title bar and frame is taken as 823 by 517 design pixels.
+void RulesTest::windowFontFitsTheScreen_data() {
+    QTest::addColumn<int>("dotsPerInch");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("192 dpi on a large screen") << 192 << QSize(2560, 1600) << 26;
+    QTest::newRow("192 dpi on a 1080-line screen") << 192 << QSize(1920, 1080) << 25;
+    QTest::newRow("192 dpi, just tall enough") << 192 << QSize(1920, 1114) << 26;
+    QTest::newRow("192 dpi, one line short") << 192 << QSize(1920, 1113) << 25;
+    QTest::newRow("192 dpi, narrow") << 192 << QSize(1280, 900) << 18;
+    QTest::newRow("144 dpi on 1024 by 768") << 144 << QSize(1024, 768) << 16;
+    QTest::newRow("96 dpi, never below the design") << 96 << QSize(800, 600) << 13;
+    QTest::newRow("192 dpi, never below the design") << 192 << QSize(640, 480) << 13;
+    QTest::newRow("72 dpi, never above the density") << 72 << QSize(640, 480) << 10;
+}
+
+void RulesTest::windowFontFitsTheScreen() {
+    QFETCH(int, dotsPerInch);
+    QFETCH(QSize, available);
+    QFETCH(int, pixels);
+    InstallWindowFontSubstitutes();
+    QCOMPARE(FittingWindowFont(dotsPerInch, available).pixelSize(), pixels);
+}
+
+void RulesTest::paneNoticeSaysWhatHappened_data() {
+    using Kind = TPageProblem::Kind;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("httpStatus");
+    QTest::addColumn<QString>("notice");
+    const QString host = "www.sorvan.example";
+    QTest::newRow("not found") << int(Kind::HostNotFound) << host << 0
+                               << "The start page cannot be shown: www.sorvan.example was not "
+                                  "found.";
+    QTest::newRow("refused") << int(Kind::ConnectionRefused) << host << 0
+                             << "The start page cannot be shown: www.sorvan.example refused the "
+                                "connection.";
+    QTest::newRow("lost") << int(Kind::ConnectionLost) << host << 0
+                          << "The start page cannot be shown: www.sorvan.example closed the "
+                             "connection without sending it.";
+    QTest::newRow("no answer") << int(Kind::NoAnswer) << host << 0
+                               << "The start page cannot be shown: www.sorvan.example did not "
+                                  "answer in time.";
+    QTest::newRow("http error") << int(Kind::HttpError) << host << 503
+                                << "The start page cannot be shown: www.sorvan.example answered "
+                                   "with error 503.";
+    QTest::newRow("page ended") << int(Kind::PageEnded) << host << 0
+                                << "The start page cannot be shown: the page from "
+                                   "www.sorvan.example stopped unexpectedly.";
+    QTest::newRow("unreachable") << int(Kind::Unreachable) << host << 0
+                                 << "The start page cannot be shown: www.sorvan.example could not "
+                                    "be reached.";
+    QTest::newRow("no host") << int(Kind::Unreachable) << QString() << 0
+                             << "The start page cannot be shown: its server could not be reached.";
+}
+
+void RulesTest::paneNoticeSaysWhatHappened() {
+    QFETCH(int, kind);
+    QFETCH(QString, host);
+    QFETCH(int, httpStatus);
+    QFETCH(QString, notice);
+    QCOMPARE(PaneNoticeText({TPageProblem::Kind(kind), host, httpStatus}), notice);
+}
+
+namespace {
+
+QStringList PassedOn;
+
+void RecordMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    PassedOn << message;
+}
+
+} // namespace
+
+// The engine's two start notices go nowhere; every other message, even one that begins like
+// them or names the engine, goes on as it came.
+void RulesTest::engineStartNoticesAloneAreDropped() {
+    const QtMessageHandler testHandler = qInstallMessageHandler(RecordMessage);
+    DropEngineStartNotices();
+    qWarning("Qt WebEngine seems to be initialized from a plugin. Please set "
+             "Qt::AA_ShareOpenGLContexts using QCoreApplication::setAttribute and "
+             "QSGRendererInterface::OpenGLRhi using QQuickWindow::setGraphicsApi before "
+             "constructing QGuiApplication.");
+    qWarning("No suitable graphics backend found");
+    qWarning("Qt WebEngine failed to start");
+    qWarning("No suitable");
+    qCritical("a critical message");
+    qInstallMessageHandler(testHandler);
+    QCOMPARE(PassedOn,
+             (QStringList{"Qt WebEngine failed to start", "No suitable", "a critical message"}));
 }
 
 QTEST_MAIN(RulesTest)
