@@ -1,9 +1,12 @@
 // The window driven as a user drives it: real key and mouse events, under Xvfb.
 #include "PageServer.h"
+#include "ScreenPixels.h"
 #include "XWindow.h"
 #include "ui/Application.h"
 #include "ui/BrowserPane.h"
+#include "ui/CaptionColour.h"
 #include "ui/IpAddress.h"
+#include "ui/PaneNotice.h"
 #include "ui/SpokenNote.h"
 #include "ui/TitleStrip.h"
 
@@ -348,6 +351,12 @@ private Q_SLOTS:
     void windowIsNotRecreatedWhenPaneStarts();
     void startPageIsRequestedOnce();
     void unreachableStartPageIsAskedForOnce();
+    void noticeTriesAgainUntilThePageShows_data();
+    void noticeTriesAgainUntilThePageShows();
+    void noticeReadsOnADarkTheme();
+    void noStartPageStartsNothing();
+    void pastedLineBreakKeepsTheFirstLine_data();
+    void pastedLineBreakKeepsTheFirstLine();
 
     void pageGetsTabAndEnterFirst();
     void pageDialogsNeitherShowNorBlock();
@@ -1958,32 +1967,150 @@ void MainWindowTest::startPageIsRequestedOnce() {
     QCOMPARE(Window->WebBrowser->View()->property("url").toUrl(), Server->Url("/show.php"));
 }
 
-// A start page that cannot be had is asked for once: the pane shows the engine's own error page,
-// and nothing more is asked for or reported.
+// A start page that cannot be had is asked for once: the pane says why in a notice of its own in
+// the view's place, and nothing more is asked for.
 void MainWindowTest::unreachableStartPageIsAskedForOnce() {
     auto server = std::make_unique<TPageServer>();
     server->HangUp();
     OpenWindow(std::move(server));
     WaitForPane();
-    QWidget* view = Window->WebBrowser->View();
-    QSignalSpy finished(view, SIGNAL(loadFinished(bool)));
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
-    QCOMPARE(finished.front().front().toBool(), false);
+    const TPaneNotice* notice = Window->WebBrowser->Notice;
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
+    QCOMPARE(notice->Text->text(), "The start page cannot be shown: 127.0.0.1 closed the "
+                                   "connection without sending it.");
+    QVERIFY(notice->TryAgain->isVisible());
+    QVERIFY(!Window->WebBrowser->View()->isVisible());
+    QCOMPARE(notice->geometry(), Window->WebBrowser->rect());
     QTest::qWait(3000);
     QCOMPARE(Server->RequestLines(), QList<QByteArray>{"GET /show.php"});
-
-    // The error page says so in words and pictures: more than the one colour of an empty page.
-    const QImage shown = view->grab().toImage();
-    QSet<QRgb> colours;
-    for (int y = 0; y < shown.height(); y += 2) {
-        for (int x = 0; x < shown.width(); x += 2) {
-            colours.insert(shown.pixel(x, y));
-        }
-    }
-    QVERIFY2(colours.size() > 4, qPrintable(QString::number(colours.size())));
-    QCOMPARE(view->property("url").toUrl(), Server->Url("/show.php"));
     Calculate("192.168.1.10");
     QCOMPARE(ListRows(), Rows192);
+}
+
+// The notice's button is the pane's stop in the tab order; a screen reader hears the notice as
+// the button takes the focus, and Enter or Space on it asks again. Once the server answers, the
+// page shows in the notice's place and has the focus.
+void MainWindowTest::noticeTriesAgainUntilThePageShows_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Enter") << "Return";
+    QTest::newRow("Space") << "space";
+}
+
+void MainWindowTest::noticeTriesAgainUntilThePageShows() {
+    QFETCH(QString, key);
+    auto server = std::make_unique<TPageServer>();
+    server->Answer("503 Service Unavailable", "");
+    OpenWindow(std::move(server));
+    WaitForPane();
+    const TPaneNotice* notice = Window->WebBrowser->Notice;
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
+    const QString said = "The start page cannot be shown: 127.0.0.1 answered with error 503.";
+    QCOMPARE(notice->Text->text(), said);
+
+    Window->ListView->setFocus();
+    PressOnScreen("Tab");
+    QTRY_COMPARE(QApplication::focusWidget(), notice->TryAgain);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(notice->TryAgain);
+    QCOMPARE(button->text(QAccessible::Name), "Try Again");
+    QCOMPARE(button->text(QAccessible::Description), said);
+    PressOnScreen("Tab");
+    QTRY_COMPARE(QApplication::focusWidget(), Window->IpaddressEdit);
+    PressOnScreen("shift+Tab");
+    QTRY_COMPARE(QApplication::focusWidget(), notice->TryAgain);
+
+    // Still failing: the notice stays, and the button keeps the focus.
+    PressOnScreen(key);
+    QTRY_COMPARE_WITH_TIMEOUT(Server->CountOf("GET /show.php"), 2, 10000);
+    QTest::qWait(500);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(QApplication::focusWidget(), notice->TryAgain);
+
+    Server->Answer("200 OK", "<html><head><title>back</title></head><body></body></html>");
+    PressOnScreen(key);
+    QWidget* view = Window->WebBrowser->View();
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 10000);
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(view->property("title").toString(), "back");
+    QTRY_VERIFY(view->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(Server->CountOf("GET /show.php"), 3);
+    QVERIFY(!Window->IpaddressEdit->hasFocus());
+}
+
+// On a dark theme the notice stands on the theme's page colour, its text readable on it, as the
+// display shows it.
+void MainWindowTest::noticeReadsOnADarkTheme() {
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Button, QColor(0x42, 0x42, 0x45));
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+    QApplication::setPalette(dark);
+    auto server = std::make_unique<TPageServer>();
+    server->HangUp();
+    OpenWindow(std::move(server));
+    WaitForPane();
+    const TPaneNotice* notice = Window->WebBrowser->Notice;
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
+    QTest::qWait(300);
+    const QImage shown = OnScreen(notice->Text);
+    QApplication::setPalette(before);
+    const QColor background = QColor::fromRgb(CommonestInRow(shown, 0));
+    QCOMPARE(background, dark.color(QPalette::Base));
+    double strongest = 1;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            strongest = std::max(strongest, ContrastRatio(shown.pixelColor(x, y), background));
+        }
+    }
+    QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+}
+
+// A build without a start page loads no engine and asks for nothing: the pane says so in one
+// line, and the tab order goes round the other three stops.
+void MainWindowTest::noStartPageStartsNothing() {
+    delete Window;
+    Window = new TfmIpaddress(QUrl());
+    Window->show();
+    Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Window));
+    QTest::qWait(1500);
+    QVERIFY(!Window->WebBrowser->View());
+    const TPaneNotice* notice = Window->WebBrowser->Notice;
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->Text->text(), "There is no start page.");
+    QVERIFY(!notice->TryAgain->isVisible());
+
+    Window->ListView->setFocus();
+    for (QWidget* next :
+         {static_cast<QWidget*>(Window->IpaddressEdit), static_cast<QWidget*>(Window->BitBtn1),
+          static_cast<QWidget*>(Window->ListView)}) {
+        PressOnScreen("Tab");
+        QTRY_COMPARE(QApplication::focusWidget(), next);
+    }
+    PressOnScreen("shift+Tab");
+    QTRY_COMPARE(QApplication::focusWidget(), Window->BitBtn1);
+    Calculate("192.168.1.10");
+    QCOMPARE(ListRows(), Rows192);
+    QVERIFY(!Window->WebBrowser->View());
+}
+
+// An address copied with its line break, or with a second line, calculates as its first line.
+void MainWindowTest::pastedLineBreakKeepsTheFirstLine_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("line feed") << "192.168.1.77\n";
+    QTest::newRow("carriage return and line feed") << "192.168.1.77\r\n";
+    QTest::newRow("two lines") << "192.168.1.77\n10.0.0.5/24";
+}
+
+void MainWindowTest::pastedLineBreakKeepsTheFirstLine() {
+    QFETCH(QString, pasted);
+    PasteAndCalculate(pasted);
+    QCOMPARE(Window->IpaddressEdit->text(), "192.168.1.77");
+    QCOMPARE(ListRows().at(3),
+             (QStringList{"8", "192.168.1.72", "192.168.1.79", "255.255.255.248", "192.168.1.79"}));
 }
 
 int main(int argc, char** argv) {
