@@ -7,8 +7,10 @@
 
 namespace {
 
+// The first as Qt 6.4 words it, then as Qt 6.8 does.
 constexpr const char* EngineStartNotices[] = {
     "Qt WebEngine seems to be initialized from a plugin.",
+    "Attribute Qt::AA_ShareOpenGLContexts must be set before QCoreApplication is created.",
     "No suitable graphics backend found",
 };
 

@@ -708,10 +708,12 @@ void MainWindowTest::errorBoxFitsTheScreen() {
                             .arg(answerer.Seen->frame.width())
                             .arg(answerer.Seen->frame.height())));
     QVERIFY(screen.contains(answerer.Seen->okButtonOnScreen));
-    // What is left of the message reads as typed, but for the breaks in overlong words.
+    // What is left of the message reads as the box holds it (the first line of a text of many),
+    // but for the breaks in overlong words.
+    const QString held = Window->IpaddressEdit->text().mid(QStringLiteral("1.2.3.").size());
     const QString shown = QString(answerer.Seen->text).remove(QChar(0x200B));
-    QVERIFY(shown.startsWith("'" + fourthPart.left(20)));
-    QVERIFY(shown.endsWith(fourthPart.right(20) + "' is not a valid integer value."));
+    QVERIFY(shown.startsWith("'" + held.left(20)));
+    QVERIFY(shown.endsWith(held.right(20) + "' is not a valid integer value."));
 }
 
 // The list's data holds every text whole, for screen readers, however long it is.

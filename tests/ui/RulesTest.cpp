@@ -676,6 +676,8 @@ void RulesTest::engineStartNoticesAloneAreDropped() {
              "Qt::AA_ShareOpenGLContexts using QCoreApplication::setAttribute and "
              "QSGRendererInterface::OpenGLRhi using QQuickWindow::setGraphicsApi before "
              "constructing QGuiApplication.");
+    qWarning("Attribute Qt::AA_ShareOpenGLContexts must be set before QCoreApplication is "
+             "created.");
     qWarning("No suitable graphics backend found");
     qWarning("Qt WebEngine failed to start");
     qWarning("No suitable");
