@@ -12,6 +12,8 @@ constexpr const char* EngineStartNotices[] = {
     "Qt WebEngine seems to be initialized from a plugin.",
     "Attribute Qt::AA_ShareOpenGLContexts must be set before QCoreApplication is created.",
     "No suitable graphics backend found",
+    // Qt 6.8 also lists where it looked for spell-check dictionaries, which the pane never uses.
+    "The following paths were searched for Qt WebEngine dictionaries:",
 };
 
 QtMessageHandler HandlerBeforeFilter = nullptr;
