@@ -56,7 +56,7 @@ void TApplication::HandleException(const QString& message) {
     QMessageBox box(QMessageBox::Critical, Title(), QString(), QMessageBox::Ok, activeWindow());
     // The message quotes what the user typed: markup in it is text, never a link or a picture.
     box.setTextFormat(Qt::PlainText);
-    UseTitleBarOf(activeWindow(), box);
+    UseTitleBarOf(box.parentWidget(), box);
     box.setText(TextFittingScreen(ErrorBoxText(message), box));
     box.exec();
 }

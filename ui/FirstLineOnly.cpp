@@ -21,10 +21,6 @@ bool IsLineBreak(QChar character) {
     }
 }
 
-} // namespace
-
-namespace {
-
 qsizetype FirstLineLength(const QString& text) {
     return std::find_if(text.begin(), text.end(), IsLineBreak) - text.begin();
 }

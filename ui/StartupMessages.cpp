@@ -7,12 +7,11 @@
 
 namespace {
 
-// The first as Qt 6.4 words it, then as Qt 6.8 does.
+// The plugin notice as Qt 6.4 words it, then as Qt 6.8 does.
 constexpr const char* EngineStartNotices[] = {
     "Qt WebEngine seems to be initialized from a plugin.",
     "Attribute Qt::AA_ShareOpenGLContexts must be set before QCoreApplication is created.",
     "No suitable graphics backend found",
-    // Qt 6.8 also lists where it looked for spell-check dictionaries, which the pane never uses.
     "The following paths were searched for Qt WebEngine dictionaries:",
 };
 

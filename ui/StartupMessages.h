@@ -3,10 +3,11 @@
 // Messages that Qt and its browser engine print on their own, kept off the user's terminal where
 // they tell the user nothing.
 
-// Drops the two notices that Qt WebEngine prints every time it is loaded the way this program
-// loads it, as a module once the window is up: that it was initialised from a plugin (or, from
-// Qt 6.8, that it wanted OpenGL contexts shared before the application started), and that it
-// found no graphics backend (the page is drawn in software on purpose). Every other message goes
+// Drops the notices that Qt WebEngine prints every time it is loaded the way this program loads
+// it, as a module once the window is up: that it was initialised from a plugin (or, from Qt 6.8,
+// that it wanted OpenGL contexts shared before the application started), that it found no
+// graphics backend (the page is drawn in software on purpose), and, from Qt 6.8, where it looked
+// for spell-check dictionaries (the pane never checks spelling). Every other message goes
 // on to the handler that was there before.
 void DropEngineStartNotices();
 

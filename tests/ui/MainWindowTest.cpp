@@ -375,6 +375,7 @@ private Q_SLOTS:
 
 private:
     void OpenWindow(std::unique_ptr<TPageServer> server);
+    void OpenWindowOn(const QUrl& startPage);
     void WaitForPane();
     void WaitForPage();
     const QObject* Page() const;
@@ -425,10 +426,16 @@ void MainWindowTest::init() {
     OpenWindow(std::make_unique<TPageServer>());
 }
 
+// The window on the old server's page goes before that server does.
 void MainWindowTest::OpenWindow(std::unique_ptr<TPageServer> server) {
     delete Window;
     Server = std::move(server);
-    Window = new TfmIpaddress(Server->Url("/show.php"));
+    OpenWindowOn(Server->Url("/show.php"));
+}
+
+void MainWindowTest::OpenWindowOn(const QUrl& startPage) {
+    delete Window;
+    Window = new TfmIpaddress(startPage);
     Window->show();
     Window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Window));
@@ -2073,11 +2080,7 @@ void MainWindowTest::noticeReadsOnADarkTheme() {
 // A build without a start page loads no engine and asks for nothing: the pane says so in one
 // line, and the tab order goes round the other three stops.
 void MainWindowTest::noStartPageStartsNothing() {
-    delete Window;
-    Window = new TfmIpaddress(QUrl());
-    Window->show();
-    Window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Window));
+    OpenWindowOn(QUrl());
     QTest::qWait(1500);
     QVERIFY(!Window->WebBrowser->View());
     const TPaneNotice* notice = Window->WebBrowser->Notice;

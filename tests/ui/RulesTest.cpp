@@ -667,7 +667,7 @@ void RecordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
 
 } // namespace
 
-// The engine's two start notices go nowhere; every other message, even one that begins like
+// The engine's start notices go nowhere; every other message, even one that begins like
 // them or names the engine, goes on as it came.
 void RulesTest::engineStartNoticesAloneAreDropped() {
     const QtMessageHandler testHandler = qInstallMessageHandler(RecordMessage);
@@ -679,6 +679,9 @@ void RulesTest::engineStartNoticesAloneAreDropped() {
     qWarning("Attribute Qt::AA_ShareOpenGLContexts must be set before QCoreApplication is "
              "created.");
     qWarning("No suitable graphics backend found");
+    qWarning("The following paths were searched for Qt WebEngine dictionaries:\n"
+             "  /usr/share/hunspell-bdic/\nbut could not find it.\n"
+             "Spellchecking can not be enabled.\n");
     qWarning("Qt WebEngine failed to start");
     qWarning("No suitable");
     qCritical("a critical message");
