@@ -29,15 +29,25 @@ QString TextFittingScreen(const QString& text, const QMessageBox& box) {
                       std::max(area.height() - BoxFrameHeight, box.fontMetrics().lineSpacing()));
 }
 
-// Where the window draws its own title bar (under Wayland, where Qt's own offers maximize), the
-// box gets the same, at the same height.
-void UseTitleBarOf(const QWidget* window, QMessageBox& box) {
-    const auto* windowStrip = window ? window->findChild<const TTitleStrip*>() : nullptr;
+// The title bar the window draws itself (under Wayland, where Qt's own offers maximize), whether or
+// not the window is the active one; nullptr where the platform draws it.
+const TTitleStrip* WindowsOwnTitleBar() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (const auto* strip = window->findChild<const TTitleStrip*>()) {
+            return strip;
+        }
+    }
+    return nullptr;
+}
+
+// Where the window draws its own title bar, the box gets the same, at the same height.
+void UseWindowsTitleBar(QMessageBox& box) {
+    const TTitleStrip* windowStrip = WindowsOwnTitleBar();
     if (!windowStrip) {
         return;
     }
     box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    box.setWindowIcon(window->windowIcon());
+    box.setWindowIcon(windowStrip->window()->windowIcon());
     const auto* strip = new TTitleStrip(&box, windowStrip->height());
     box.setContentsMargins(0, strip->height(), 0, 0);
 }
@@ -56,7 +66,7 @@ void TApplication::HandleException(const QString& message) {
     QMessageBox box(QMessageBox::Critical, Title(), QString(), QMessageBox::Ok, activeWindow());
     // The message quotes what the user typed: markup in it is text, never a link or a picture.
     box.setTextFormat(Qt::PlainText);
-    UseTitleBarOf(box.parentWidget(), box);
+    UseWindowsTitleBar(box);
     box.setText(TextFittingScreen(ErrorBoxText(message), box));
     box.exec();
 }

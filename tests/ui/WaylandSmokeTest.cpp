@@ -1,7 +1,7 @@
 // The window as a native Wayland client, under a headless compositor: it shows at its fixed
-// size under a title bar of its own that offers no maximize, calculates, shows its page, survives
-// being maximized, minimizes, and closes. The headless compositor has no keyboard or pointer: the
-// test sets the address and clicks the buttons itself.
+// size under a title bar of its own that offers no maximize, as its error box does, calculates,
+// shows its page, survives being maximized, minimizes, and closes. The headless compositor has no
+// keyboard or pointer: the test sets the address and clicks the buttons itself.
 #include "PageServer.h"
 #include "ui/Application.h"
 #include "ui/BrowserPane.h"
@@ -12,9 +12,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QTreeView>
 #include <QWindow>
 #include <QtTest>
@@ -26,6 +28,7 @@ private Q_SLOTS:
     void windowShowsCalculatesAndCloses();
     void titleBarOffersNoMaximize();
     void titleBarMinimizesAndCloses();
+    void errorBoxHasTheWindowsTitleBar();
 };
 
 namespace {
@@ -124,6 +127,53 @@ void WaylandSmokeTest::titleBarMinimizesAndCloses() {
 
     QTest::mouseClick(strip->CloseButton, Qt::LeftButton);
     QTRY_VERIFY(window.isNull());
+}
+
+// The error box gets the window's own title bar too, at the same height across its whole width,
+// with its content below it, and no frame of Qt's with a maximize button; its Close answers it.
+void WaylandSmokeTest::errorBoxHasTheWindowsTitleBar() {
+    TfmIpaddress window(QUrl("http://127.0.0.1:9/show.php"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    struct {
+        bool seen = false;
+        bool frameless = false;
+        QMargins qtFrame;
+        QRect strip;
+        int boxWidth = 0;
+        QStringList buttons;
+        int textTop = 0;
+    } box;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&box] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible() || !shown->windowHandle()->isExposed()) {
+            return;
+        }
+        box.seen = true;
+        box.frameless = shown->windowFlags() & Qt::FramelessWindowHint;
+        box.qtFrame = shown->windowHandle()->frameMargins();
+        box.boxWidth = shown->width();
+        box.buttons = ButtonNames(shown);
+        box.textTop = shown->findChild<QLabel*>("qt_msgbox_label")->y();
+        if (const auto* strip = shown->findChild<TTitleStrip*>()) {
+            box.strip = strip->geometry();
+            QTest::mouseClick(strip->CloseButton, Qt::LeftButton);
+        } else {
+            shown->reject();
+        }
+    });
+    poll.start(50);
+    window.IpaddressEdit->setText("10.0.0.abc");
+    window.BitBtn1->click();
+    poll.stop();
+    QVERIFY(box.seen);
+    QVERIFY(box.frameless);
+    QCOMPARE(box.qtFrame, QMargins());
+    QCOMPARE(box.strip, QRect(0, 0, box.boxWidth, TitleHeight));
+    QCOMPARE(box.buttons, QStringList({"Close", "Minimize", "OK"}));
+    QVERIFY(box.textTop >= TitleHeight);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 int main(int argc, char** argv) {

@@ -154,6 +154,7 @@ private Q_SLOTS:
     void paneIsAnEmptyPageUntilTheEngineArrives();
     void captionsReadOnLightAndDarkThemes_data();
     void captionsReadOnLightAndDarkThemes();
+    void windowFitsASmallerScreen();
 
 private:
     void OpenWindow();
@@ -303,6 +304,27 @@ void WindowScaleTest::captionsReadOnLightAndDarkThemes() {
                      qPrintable(text.name() + " on " + background.name()));
         }
     }
+}
+
+// On a screen too small for the window at its density (192 dots per inch on 1920 by 1080), the
+// window takes the largest font with which it fits, with room for a title bar: 25 px, 27 high,
+// for a client area of 815 and 483 times 27 over 13; its captions still fit. Run by its own test
+// on such a screen; elsewhere it has nothing to check.
+void WindowScaleTest::windowFitsASmallerScreen() {
+    const QRect available = Window->screen()->availableGeometry();
+    if (available.size() != QSize(1920, 1080) ||
+        qRound(Window->screen()->logicalDotsPerInchY()) != 192) {
+        QSKIP("needs a 1920 by 1080 screen at 192 dots per inch");
+    }
+    QCOMPARE(Window->font().pixelSize(), 25);
+    QCOMPARE(Window->size(), QSize(1693, 1003));
+    QVERIFY(available.contains(Window->frameGeometry()));
+    const QLabel* caption = Window->StaticText1;
+    QVERIFY(caption->fontMetrics().horizontalAdvance(caption->text()) + 4 <= caption->width());
+    QVERIFY(caption->geometry().right() < Window->IpaddressEdit->x());
+    const QTreeView* list = Window->ListView;
+    QVERIFY(list->header()->sectionSize(3) >
+            list->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")));
 }
 
 int main(int argc, char** argv) {
