@@ -4,10 +4,12 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
-// The plugin notice as Qt 6.4 words it, then as Qt 6.8 does.
+// How each notice begins: the plugin notice as Qt 6.4 words it, then as Qt 6.8 does; the graphics
+// backend; and Qt 6.8's list of the folders searched for dictionaries, one message of many lines.
 constexpr const char* EngineStartNotices[] = {
     "Qt WebEngine seems to be initialized from a plugin.",
     "Attribute Qt::AA_ShareOpenGLContexts must be set before QCoreApplication is created.",
@@ -15,6 +17,8 @@ constexpr const char* EngineStartNotices[] = {
     "The following paths were searched for Qt WebEngine dictionaries:",
 };
 
+// A message handler is a plain function: what it passes messages on to, and the open gate's
+// state, can only live here.
 QtMessageHandler HandlerBeforeFilter = nullptr;
 
 bool IsEngineStartNotice(const QString& message) {
@@ -39,13 +43,12 @@ struct THeldMessage {
     QByteArray category;
 };
 
-// The gate's state lives only while a gate is open: a message handler is a plain function.
 struct TGateState {
     const char* line;
     QtMessageHandler handlerBefore;
     QList<THeldMessage> held;
 };
-TGateState* OpenGate = nullptr;
+std::optional<TGateState> OpenGate;
 
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
@@ -64,7 +67,7 @@ void DropEngineStartNotices() {
 }
 
 TPlatformStartGate::TPlatformStartGate(const char* line) {
-    OpenGate = new TGateState{line, nullptr, {}};
+    OpenGate.emplace(TGateState{line, nullptr, {}});
     OpenGate->handlerBefore = qInstallMessageHandler(HoldOrFail);
 }
 
@@ -74,6 +77,5 @@ TPlatformStartGate::~TPlatformStartGate() {
         const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
         qt_message_output(held.type, context, held.message);
     }
-    delete OpenGate;
-    OpenGate = nullptr;
+    OpenGate.reset();
 }
