@@ -1,5 +1,7 @@
 #include "ui/FittedText.h"
 
+#include "ui/WholeCharacters.h"
+
 #include <QFontMetrics>
 #include <algorithm>
 #include <limits>
@@ -11,17 +13,9 @@ constexpr qsizetype LongestMeasuredText = 20000;
 // Below this, cutting the middle out would leave nothing worth reading.
 constexpr qsizetype ShortestCutText = 16;
 
-// Keeps `length` characters, half from each end, never splitting a surrogate pair.
+// Keeps `length` characters, half from each end.
 QString WithoutMiddle(const QString& text, qsizetype length) {
-    qsizetype headEnd = length / 2;
-    if (headEnd > 0 && text.at(headEnd - 1).isHighSurrogate()) {
-        --headEnd;
-    }
-    qsizetype tailStart = text.size() - (length - length / 2);
-    if (tailStart < text.size() && text.at(tailStart).isLowSurrogate()) {
-        ++tailStart;
-    }
-    return text.left(headEnd) + QChar(0x2026) + text.mid(tailStart);
+    return HeadOf(text, length / 2) + QChar(0x2026) + TailOf(text, length - length / 2);
 }
 
 // A zero-width space after every `longest` characters of a word, so that the word wraps like

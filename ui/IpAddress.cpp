@@ -21,6 +21,7 @@
 #include "ui/NativeWindowWatch.h"
 #include "ui/SpokenNote.h"
 #include "ui/TitleStrip.h"
+#include "ui/WholeCharacters.h"
 #include "ui/WindowFont.h"
 
 #include <QAccessibleWidget>
@@ -133,10 +134,8 @@ QList<QStandardItem*> RowItems(const calc::TSubnetRow& row, const QIcon& picture
 // focus stays in the address box, and nothing else tells a screen-reader user that the address
 // was taken. An address too long to listen to is cut short; the list holds it whole.
 QString CalculationNoteText(const calc::TSubnetRows& rows) {
-    QString address = QString::fromStdString(rows.front().StartIp);
-    if (address.size() > LongestSpokenAddress) {
-        address = address.left(LongestSpokenAddress) + QChar(0x2026);
-    }
+    const QString address =
+        CutShort(QString::fromStdString(rows.front().StartIp), LongestSpokenAddress);
     return QStringLiteral("%1 subnets for %2").arg(rows.size()).arg(address);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
-// The layout is drawn for a window font whose digit "0" is this many pixels high.
+// The layout is drawn for a window font this many pixels high (its ascent plus descent, which for
+// the design's Ming face is the height of the digit "0").
 inline constexpr int DesignDigitHeight = 13;
 
-// A design length for a font whose digit "0" measures `measuredDigitHeight` pixels: scaled by
-// the measured height over the design height, rounded to the nearest pixel (halves up).
+// A design length for a window font whose measured height (ascent plus descent) is
+// `measuredDigitHeight` pixels: scaled by that over the design height, rounded to the nearest
+// pixel (halves up).
 int ScaleLength(int designLength, int measuredDigitHeight);
 
 // The window's client area as designed, at the design digit height.

@@ -1,5 +1,7 @@
 #include "ui/ListCellDelegate.h"
 
+#include "ui/WholeCharacters.h"
+
 #include <QWidget>
 
 namespace {
@@ -7,14 +9,7 @@ namespace {
 // No visible character is narrower than a pixel, so a cell never shows more characters than
 // twice its width in pixels; the rest need not be shaped just to be elided.
 QString TextAsFarAsVisible(const QString& text, int width) {
-    qsizetype kept = 2 * qsizetype(std::max(width, 0)) + 16;
-    if (text.size() <= kept) {
-        return text;
-    }
-    if (text.at(kept - 1).isHighSurrogate()) {
-        --kept;
-    }
-    return text.left(kept) + QChar(0x2026);
+    return CutShort(text, 2 * qsizetype(std::max(width, 0)) + 16);
 }
 
 } // namespace

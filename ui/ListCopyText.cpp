@@ -1,5 +1,7 @@
 #include "ui/ListCopyText.h"
 
+#include "ui/WholeCharacters.h"
+
 #include <QAbstractItemModel>
 #include <QStringList>
 
@@ -18,14 +20,7 @@ QString AsOneCell(QString value) {
 }
 
 QString ShortValue(const QString& value) {
-    if (value.size() <= LongestShownValue) {
-        return value;
-    }
-    qsizetype kept = LongestShownValue;
-    if (value.at(kept - 1).isHighSurrogate()) {
-        --kept;
-    }
-    return value.left(kept) + QChar(0x2026);
+    return CutShort(value, LongestShownValue);
 }
 
 QString Line(const QStringList& values) {

@@ -172,7 +172,6 @@ QByteArray PictureDataUrl() {
     return "data:image/png;base64," + png.data().toBase64();
 }
 
-// Stand-ins for the desktop's URL and mail openers, first on PATH: each records being called.
 // Counts the drags that enter a widget, whether it takes them or not.
 class DragEntries : public QObject {
 public:
@@ -186,6 +185,7 @@ protected:
     }
 };
 
+// Stand-ins for the desktop's URL and mail openers, first on PATH: each records being called.
 class OpenerStandIns {
 public:
     OpenerStandIns() {
@@ -612,12 +612,18 @@ void MainWindowTest::calculationNoteSaysWhatWasDone_data() {
     const QString sixtyFive = QString(58, u'a') + ".2.3.10";
     QTest::newRow("65 characters cut")
         << sixtyFive << "9 subnets for " + sixtyFive.left(64) + QChar(0x2026);
+    // A character outside the Basic Multilingual Plane is two code units; the cut after 64
+    // would fall between them, and leaves it out whole.
+    const QString pairAtTheCut = QString(63, u'a') + QString::fromUtf8("\U0001F600") + ".2.3.10";
+    QTest::newRow("cut before a whole emoji")
+        << pairAtTheCut << "9 subnets for " + QString(63, u'a') + QChar(0x2026);
 }
 
 void MainWindowTest::calculationNoteSaysWhatWasDone() {
     QFETCH(QString, address);
     QFETCH(QString, note);
-    Calculate(address);
+    // Pasted, as an emoji cannot be typed here.
+    PasteAndCalculate(address);
     QCOMPARE(SpokenNoteOf(Window), note);
     QCOMPARE(Window->ListView->model()->index(0, 1).data().toString(),
              address.section('.', 0, 2) + ".10");

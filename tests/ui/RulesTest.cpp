@@ -14,6 +14,7 @@
 #include "ui/PaneNoticeText.h"
 #include "ui/StartupMessages.h"
 #include "ui/TitleColours.h"
+#include "ui/WholeCharacters.h"
 #include "ui/WindowFont.h"
 
 #include <QPainter>
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void paneNoticeSaysWhatHappened_data();
     void paneNoticeSaysWhatHappened();
     void engineStartNoticesAloneAreDropped();
+    void cutsKeepCharactersWhole_data();
+    void cutsKeepCharactersWhole();
 };
 
 void RulesTest::titleComesFromProgramName_data() {
@@ -688,6 +691,47 @@ void RulesTest::engineStartNoticesAloneAreDropped() {
     qInstallMessageHandler(testHandler);
     QCOMPARE(PassedOn,
              (QStringList{"Qt WebEngine failed to start", "No suitable", "a critical message"}));
+}
+
+// Every cut of a text that is shown or spoken: its head, its tail, and the head marked as cut.
+void RulesTest::cutsKeepCharactersWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<QString>("cut");
+    const QString face = QString::fromUtf8("\U0001F600");
+    const QString ellipsis = QString(QChar(0x2026));
+    QTest::newRow("shorter") << "abc" << 5 << "abc"
+                             << "abc"
+                             << "abc";
+    QTest::newRow("exactly") << "abcd" << 4 << "abcd"
+                             << "abcd"
+                             << "abcd";
+    QTest::newRow("longer") << "abcdef" << 4 << "abcd"
+                            << "cdef"
+                            << "abcd" + ellipsis;
+    QTest::newRow("a pair at each cut") << "ab" + face + "cd" + face + "ef" << 3 << "ab"
+                                        << "ef"
+                                        << "ab" + ellipsis;
+    QTest::newRow("a pair just inside each cut")
+        << "a" + face + "bcd" + face + "e" << 3 << "a" + face << face + "e"
+        << "a" + face + ellipsis;
+    QTest::newRow("nothing kept") << face + "x" << 1 << ""
+                                  << "x" << ellipsis;
+    QTest::newRow("none asked for") << "abc" << 0 << ""
+                                    << "" << ellipsis;
+}
+
+void RulesTest::cutsKeepCharactersWhole() {
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, head);
+    QFETCH(QString, tail);
+    QFETCH(QString, cut);
+    QCOMPARE(HeadOf(text, count), head);
+    QCOMPARE(TailOf(text, count), tail);
+    QCOMPARE(CutShort(text, count), cut);
 }
 
 QTEST_MAIN(RulesTest)
