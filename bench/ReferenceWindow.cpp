@@ -1,6 +1,6 @@
 // The start-up benchmark's yardstick: the calculator's widgets in the same places, filled the
 // same way on Enter, with no browser pane and no Qt WebEngine linked.
-#include "calc/SubnetTable.h"
+#include "SubnetTable.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,7 +1,7 @@
-#include "calc/SubnetTable.h"
+#include "SubnetTable.h"
 
-#include "calc/FieldUtils.h"
-#include "calc/IntegerText.h"
+#include "FieldUtils.h"
+#include "IntegerText.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // hold, and that every row carries the values the block formulas give in 64-bit arithmetic. Input
 // layout: one byte delimiter length (0-2), one byte end-marker length (0-2), four bytes index, then
 // the delimiter, the end marker and the text.
-#include "calc/FieldUtils.h"
-#include "calc/SubnetTable.h"
+#include "FieldUtils.h"
+#include "SubnetTable.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,19 +1,24 @@
-#include "pane/BrowserEngineModule.h"
+#include "BrowserEngineModule.h"
 
-#include "pane/ClipboardGuard.h"
-#include "pane/NoDialogs.h"
-#include "pane/PageWatch.h"
-#include "pane/PrivateProfile.h"
-#include "pane/StartPage.h"
+#include "ClipboardGuard.h"
+#include "NoDialogs.h"
+#include "PageWatch.h"
+#include "PrivateProfile.h"
+#include "StartPage.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWebEngineView>
+#include <chrono>
 #include <unistd.h>
 
 namespace {
+
+// The engine starts in steps that each hold the GUI thread for a while (starting the engine,
+// making the page); this far apart, keys typed during one step are answered before the next.
+constexpr std::chrono::milliseconds BrowserStartStepPause(20);
 
 // Chromium ends the whole process, calculator and all, when it finds itself running as root
 // with its sandbox on; the program never turns the sandbox off itself.

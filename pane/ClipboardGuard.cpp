@@ -1,4 +1,4 @@
-#include "pane/ClipboardGuard.h"
+#include "ClipboardGuard.h"
 
 #include <QApplication>
 #include <QClipboard>

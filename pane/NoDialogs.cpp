@@ -1,4 +1,4 @@
-#include "pane/NoDialogs.h"
+#include "NoDialogs.h"
 
 #include <QChildEvent>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "pane/PageWatch.h"
+#include "PageWatch.h"
 
 #include <QWebEnginePage>
 

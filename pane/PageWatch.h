@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BrowserEngine.h"
+#include "BrowserEngine.h"
 
 #include <QWebEngineLoadingInfo>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "pane/PrivateProfile.h"
+#include "PrivateProfile.h"
 
 #include <QWebEngineDownloadRequest>
 

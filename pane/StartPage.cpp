@@ -1,4 +1,4 @@
-#include "pane/StartPage.h"
+#include "StartPage.h"
 
 #include <QAuthenticator>
 #include <QWebEngineCertificateError>

@@ -1,7 +1,8 @@
-#include "ui/Application.h"
-#include "ui/IpAddress.h"
-#include "ui/ProcessPrivacy.h"
-#include "ui/StartupMessages.h"
+#include "app/Application.h"
+#include "app/ProcessPrivacy.h"
+#include "app/StartupMessages.h"
+#include "app/WindowRun.h"
+#include "window/SubnetWindow.h"
 
 #include <optional>
 
@@ -20,7 +21,5 @@ int main(int argc, char** argv) {
         application.emplace(qtArgumentCount, qtArguments);
     }
     privacy.Tidy();
-    auto* window = new TfmIpaddress();
-    window->show();
-    return application->exec();
+    return RunWindow(*application, new TfmIpaddress());
 }

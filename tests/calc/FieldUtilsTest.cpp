@@ -1,4 +1,4 @@
-#include "calc/FieldUtils.h"
+#include "FieldUtils.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "calc/IntegerText.h"
+#include "IntegerText.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

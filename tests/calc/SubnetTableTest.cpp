@@ -1,4 +1,4 @@
-#include "calc/SubnetTable.h"
+#include "SubnetTable.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

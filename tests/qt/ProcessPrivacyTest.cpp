@@ -1,0 +1,66 @@
+// The runtime folder the program tidies at its end: only the one Qt falls back on when the session
+// names none, made while the program ran, and only while empty. A folder of that name that was
+// there before, or that is not Qt's because the session has a runtime folder, is left alone,
+// and nothing is said about it.
+#include "app/ProcessPrivacy.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <pwd.h>
+#include <unistd.h>
+
+class ProcessPrivacyTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void onlyQtsOwnRuntimeFolderGoes_data();
+    void onlyQtsOwnRuntimeFolderGoes();
+};
+
+void ProcessPrivacyTest::onlyQtsOwnRuntimeFolderGoes_data() {
+    QTest::addColumn<bool>("sessionHasRuntimeFolder");
+    QTest::addColumn<bool>("thereBeforeStart");
+    QTest::addColumn<bool>("holdsAFile");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("made while running") << false << false << false << true;
+    QTest::newRow("made while running, not empty") << false << false << true << false;
+    QTest::newRow("there before start") << false << true << false << false;
+    QTest::newRow("session has a runtime folder") << true << false << false << false;
+}
+
+void ProcessPrivacyTest::onlyQtsOwnRuntimeFolderGoes() {
+    QFETCH(bool, sessionHasRuntimeFolder);
+    QFETCH(bool, thereBeforeStart);
+    QFETCH(bool, holdsAFile);
+    QFETCH(bool, removed);
+    // Tidying says nothing, whatever there is to tidy.
+    QTest::failOnWarning(QRegularExpression("."));
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    if (sessionHasRuntimeFolder) {
+        qputenv("XDG_RUNTIME_DIR", temporary.filePath("session").toLocal8Bit());
+    } else {
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+    const QString fallback =
+        temporary.filePath("runtime-" + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name));
+    if (thereBeforeStart) {
+        QVERIFY(QDir().mkdir(fallback));
+    }
+    {
+        const TProcessPrivacy privacy;
+        QVERIFY(QDir().mkpath(fallback));
+        if (holdsAFile) {
+            QFile file(fallback + "/socket");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QCOMPARE(QFileInfo::exists(fallback), !removed);
+}
+
+QTEST_GUILESS_MAIN(ProcessPrivacyTest)
+
+#include "ProcessPrivacyTest.moc"

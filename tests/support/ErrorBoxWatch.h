@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+#include <optional>
+
+// What an error box showed before it was answered with a click on OK.
+struct SeenBox {
+    QString title;
+    QString text;
+    QString accessibleText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton*>::size_type buttonCount = 0;
+    bool okButton = false;
+    bool windowVisible = false;
+    Qt::TextFormat format = Qt::AutoText;
+    QRect frame;
+    QRect okButtonOnScreen;
+};
+
+// Watches for the next modal message box, records it and clicks its OK button. While one is
+// alive, a box is expected.
+class BoxAnswerer : public QObject {
+public:
+    explicit BoxAnswerer(const QWidget* window);
+
+    static constexpr char Name[] = "BoxAnswerer";
+    std::optional<SeenBox> Seen;
+
+private:
+    void Answer();
+
+    const QWidget* Window;
+    QTimer Poll;
+};
+
+// A message box that no test waits for (say, the pane could not start) would block the test
+// until CTest's timeout: the tests end at once instead, with the box's text.
+class UnexpectedBoxStop : public QObject {
+public:
+    UnexpectedBoxStop();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

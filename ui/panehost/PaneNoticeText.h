@@ -1,0 +1,9 @@
+#pragma once
+
+#include "BrowserEngine.h"
+
+#include <QString>
+
+// What the pane says when the start page cannot be shown, in one plain sentence that names the
+// host, for example "The start page cannot be shown: www.sorvan.example was not found."
+QString PaneNoticeText(const TPageProblem& problem);
