@@ -79,33 +79,10 @@ def replacements(line, old, new):
             at = line.find(old, at + 1, end)
 
 
-def closing_bracket(text, opening):
-    """Where the bracket that `opening` opens closes, outside literals; -1 if it does not."""
-    pairs = {"(": ")", "{": "}", "[": "]"}
-    depth, quote, index = 0, None, opening
-    while index < len(text):
-        char = text[index]
-        if quote:
-            if char == "\\":
-                index += 1
-            elif char == quote:
-                quote = None
-        elif char in "\"'":
-            quote = char
-        elif char in pairs:
-            depth += 1
-        elif char in pairs.values():
-            depth -= 1
-            if depth == 0:
-                return index if char == pairs[text[opening]] else -1
-        index += 1
-    return -1
-
-
-def top_level_parts(text, begin, end, separator):
-    """The stretches of text[begin:end] between the separators that stand outside brackets and
-    literals, as (start, end) pairs."""
-    parts, depth, quote, start, index = [], 0, None, begin, begin
+def code_characters(text, begin, end):
+    """Each character of text[begin:end] outside string and character literals, with its index
+    and how deep in brackets it stands (a bracket counts with what it encloses)."""
+    depth, quote, index = 0, None, begin
     while index < end:
         char = text[index]
         if quote:
@@ -115,16 +92,30 @@ def top_level_parts(text, begin, end, separator):
                 quote = None
         elif char in "\"'":
             quote = char
-        elif char in "([{":
-            depth += 1
-        elif char in ")]}":
-            depth -= 1
-        elif depth == 0 and text.startswith(separator, index):
-            parts.append((start, index))
-            index += len(separator)
-            start = index
-            continue
+        else:
+            depth += char in "([{"
+            yield index, char, depth
+            depth -= char in ")]}"
         index += 1
+
+
+def closing_bracket(text, opening):
+    """Where the bracket that `opening` opens closes, outside literals; -1 if it does not."""
+    pairs = {"(": ")", "{": "}", "[": "]"}
+    for index, char, depth in code_characters(text, opening, len(text)):
+        if depth == 1 and char in pairs.values():
+            return index if char == pairs[text[opening]] else -1
+    return -1
+
+
+def top_level_parts(text, begin, end, separator):
+    """The stretches of text[begin:end] between the separators that stand outside brackets and
+    literals, as (start, end) pairs."""
+    parts, start = [], begin
+    for index, _, depth in code_characters(text, begin, end):
+        if depth == 0 and index >= start and text.startswith(separator, index):
+            parts.append((start, index))
+            start = index + len(separator)
     parts.append((start, end))
     return parts
 
