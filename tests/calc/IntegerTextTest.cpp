@@ -68,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"$1G", std::nullopt}, ParseCase{"$ 1", std::nullopt},
                     ParseCase{"1F", std::nullopt}, ParseCase{"h10", std::nullopt},
                     ParseCase{std::string("7\0", 2), std::nullopt},
-                    ParseCase{"\xEF\xBC\x97", std::nullopt}));
+                    ParseCase{"\xEF\xBC\x97", std::nullopt},
+                    // Just below a range of hexadecimal digits: '/' before '0', ':' and '@'
+                    // between the digits and 'A'.
+                    ParseCase{"$1/", std::nullopt}, ParseCase{"$1:", std::nullopt},
+                    ParseCase{"$@", std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, ParseIntegerTest,
