@@ -1,6 +1,7 @@
 // The browser engine's module as the window loads it: what its page may and may not do.
 #include "BrowserEngine.h"
 #include "BrowserEngineLoader.h"
+#include "NetworkErrorKind.h"
 #include "PageServer.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void loadsEndAsTheWatchIsTold_data();
     void loadsEndAsTheWatchIsTold();
     void endedPageIsToldAndOpensAgain();
+    void networkErrorsHaveTheirKind_data();
+    void networkErrorsHaveTheirKind();
 
 private:
     QWebEngineView* Open(const QUrl& page, TPageWatch watch = {[] {}, [](const TPageProblem&) {}});
@@ -283,6 +286,28 @@ quint16 ClosedPort() {
 }
 
 } // namespace
+
+// Each network error the engine reports for a page it cannot load, as the notice tells it; those
+// a test server cannot bring about quickly (a connection that times out) among them.
+void PaneTest::networkErrorsHaveTheirKind_data() {
+    using Kind = TPageProblem::Kind;
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("kind");
+    const std::pair<int, Kind> errors[] = {
+        {-105, Kind::HostNotFound},   {-137, Kind::HostNotFound},   {-102, Kind::ConnectionRefused},
+        {-100, Kind::ConnectionLost}, {-101, Kind::ConnectionLost}, {-103, Kind::ConnectionLost},
+        {-324, Kind::ConnectionLost}, {-7, Kind::NoAnswer},         {-118, Kind::NoAnswer},
+        {-106, Kind::Unreachable},    {-109, Kind::Unreachable},    {-2, Kind::Unreachable}};
+    for (const auto& [code, kind] : errors) {
+        QTest::addRow("%d", code) << code << int(kind);
+    }
+}
+
+void PaneTest::networkErrorsHaveTheirKind() {
+    QFETCH(int, code);
+    QFETCH(int, kind);
+    QCOMPARE(int(KindOfNetworkError(code)), kind);
+}
 
 // A load tells the watch once how it ended: with a page of the server's, even an error page the
 // server sent, or with the reason nothing of the server's can be shown.
