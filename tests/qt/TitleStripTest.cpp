@@ -78,6 +78,7 @@ class TitleStripTest : public QObject {
 private Q_SLOTS:
     void footLineShowsOnlyWhenInactive();
     void buttonsShowTheirGlyphs();
+    void buttonsKeepOneGapToTheEdges();
 };
 
 void TitleStripTest::footLineShowsOnlyWhenInactive() {
@@ -128,6 +129,30 @@ void TitleStripTest::buttonsShowTheirGlyphs() {
     QVERIFY2(ink["Close"].upper > 0 && ink["Close"].lower > 0, "Close shows no cross");
     // The cross's slanted lines are smoothed, not stepped.
     QVERIFY2(ink["Close"].edges > 0, "the cross has stepped edges");
+}
+
+// The buttons stand at the strip's right end, as far (an eighth of its height) from its top,
+// bottom and right edge as from each other, at every size the window gives the strip.
+void TitleStripTest::buttonsKeepOneGapToTheEdges() {
+    for (const int height : {22, 33, 44}) {
+        TWindowWithStrip window(height);
+        window.Host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window.Host));
+        const int gap = height / 8;
+        QMap<QString, QRect> buttons;
+        for (const QAbstractButton* button : window.Strip.findChildren<QAbstractButton*>()) {
+            buttons[button->accessibleName()] = button->geometry();
+        }
+        QCOMPARE(buttons.keys(), QStringList({"Close", "Minimize"}));
+        const QRect close = buttons["Close"];
+        const QRect minimize = buttons["Minimize"];
+        QCOMPARE(close.right(), window.Strip.width() - 1 - gap);
+        QCOMPARE(minimize.right(), close.left() - 1 - gap);
+        for (const QRect& button : {close, minimize}) {
+            QCOMPARE(button.top(), gap);
+            QCOMPARE(button.bottom(), height - 1 - gap);
+        }
+    }
 }
 
 QTEST_MAIN(TitleStripTest)
