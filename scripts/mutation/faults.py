@@ -173,9 +173,10 @@ def condition_faults(lines, index):
         return
 
 
-def line_faults(line, known):
+def line_faults(line, known, starts_statement=True):
     """Faults that change one line in place; `known` maps each qualifier the file uses to the
-    names it uses under it."""
+    names it uses under it. A line that goes on from the one before (`starts_statement` false) is
+    not deleted as a statement."""
     stripped = line.strip()
     for old, new in RELATIONS + SWAPPED_VALUES:
         # An operator may end a line that a wrapped condition goes on from.
@@ -198,7 +199,8 @@ def line_faults(line, known):
     returned = RETURN.match(line)
     if returned and returned.group(2) not in ("{}", "true", "false", "std::nullopt", "nullptr"):
         yield f"{returned.group(1)}return {{}};"
-    if is_deletable_statement(line) and not stripped.startswith(("return", "delete")):
+    if starts_statement and is_deletable_statement(line) and \
+            not stripped.startswith(("return", "delete")):
         yield line[:len(line) - len(line.lstrip())] + ";"
     if CASE_LABEL.match(code_of(line)):
         yield line[:len(line) - len(line.lstrip())] + "// " + stripped
@@ -302,12 +304,15 @@ def faults_in_text(text):
     """Every fault of a source, in order."""
     lines = text.split("\n")
     known = qualified_names(text)
+    previous = ""
     for index, line in enumerate(lines):
         stripped = line.strip()
         if not stripped or stripped.startswith(("#", "//", "*", "/*")):
             continue
+        starts_statement = not previous or previous.endswith((";", "{", "}", ":"))
+        previous = code_of(line).strip()
         seen = set()
-        for faulty in line_faults(line, known):
+        for faulty in line_faults(line, known, starts_statement):
             if faulty != line and faulty not in seen:
                 seen.add(faulty)
                 yield Fault(index + 1, index + 1, line, faulty)

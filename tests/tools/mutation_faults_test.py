@@ -66,6 +66,11 @@ CASES = [
      "    }",
      ["    // case Kind::HostNotFound:", "        ;"],
      []),
+    ("the last line of a wrapped call is no statement of its own",
+     "    widget->setGeometry(Scaled(left), Scaled(2),\n"
+     "                        Scaled(height));",
+     ["    widget->setGeometry(Scaled(left), Scaled(3),"],
+     ["                        ;"]),
     ("an enumerator becomes another of its kind that the file uses, case sensitivity the other",
      "    Press(Qt::Key_Return, Qt::CaseInsensitive);\n"
      "    Press(Qt::Key_Enter, Qt::AltModifier);",
