@@ -59,7 +59,17 @@ private Q_SLOTS:
     void noticeTriesAgainUntilThePageShows();
     void noticeReadsOnADarkTheme();
     void noStartPageStartsNothing();
+
+private:
+    void OpenUntilNotice(std::unique_ptr<TPageServer> server);
 };
+
+// Opens the window on `server` and waits until the pane shows its notice in the page's place.
+void PaneStartTest::OpenUntilNotice(std::unique_ptr<TPageServer> server) {
+    OpenWindow(std::move(server));
+    WaitForPane();
+    QTRY_VERIFY_WITH_TIMEOUT(Window->WebBrowser->Notice->isVisible(), 10000);
+}
 
 void PaneStartTest::calculationDoesNotWaitForPane() {
     QVERIFY(!Window->WebBrowser->View());
@@ -145,10 +155,8 @@ void PaneStartTest::unreachableStartPageIsAskedForOnce() {
     REQUIRE_REAL_ENGINE();
     auto server = std::make_unique<TPageServer>();
     server->HangUp();
-    OpenWindow(std::move(server));
-    WaitForPane();
+    OpenUntilNotice(std::move(server));
     const TPaneNotice* notice = Window->WebBrowser->Notice;
-    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
     QCOMPARE(notice->Text->text(), "The start page cannot be shown: 127.0.0.1 closed the "
                                    "connection without sending it.");
     QVERIFY(notice->TryAgain->isVisible());
@@ -175,10 +183,8 @@ void PaneStartTest::noticeTriesAgainUntilThePageShows() {
     QFETCH(QString, key);
     auto server = std::make_unique<TPageServer>();
     server->Answer("503 Service Unavailable", "");
-    OpenWindow(std::move(server));
-    WaitForPane();
+    OpenUntilNotice(std::move(server));
     const TPaneNotice* notice = Window->WebBrowser->Notice;
-    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
     const QString said = "The start page cannot be shown: 127.0.0.1 answered with error 503.";
     QCOMPARE(notice->Text->text(), said);
 
@@ -226,10 +232,8 @@ void PaneStartTest::noticeReadsOnADarkTheme() {
     QApplication::setPalette(dark);
     auto server = std::make_unique<TPageServer>();
     server->HangUp();
-    OpenWindow(std::move(server));
-    WaitForPane();
+    OpenUntilNotice(std::move(server));
     const TPaneNotice* notice = Window->WebBrowser->Notice;
-    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
     QTest::qWait(300);
     const QImage shown = OnScreen(notice->Text);
     QApplication::setPalette(before);
