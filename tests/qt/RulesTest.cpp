@@ -721,6 +721,10 @@ void RulesTest::cutsKeepCharactersWhole_data() {
                                   << "x" << ellipsis;
     QTest::newRow("none asked for") << "abc" << 0 << ""
                                     << "" << ellipsis;
+    // Nothing is cut, so nothing is split: an unpaired half at either end stays.
+    const QString unpaired = QChar(0xDC00) + QString("ab") + QChar(0xD800);
+    QTest::newRow("unpaired halves, nothing cut")
+        << unpaired << 4 << unpaired << unpaired << unpaired;
 }
 
 void RulesTest::cutsKeepCharactersWhole() {
