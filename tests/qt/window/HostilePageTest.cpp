@@ -227,12 +227,15 @@ void HostilePageTest::CheckWindowWorksAndCloses() {
 }
 
 // Inside the page, Tab moves between the page's fields and Enter is the page's; Tab past the last
-// field leaves the page for the address box.
+// field leaves the page for the address box, and Shift+Tab from there comes back to the last.
 void HostilePageTest::pageGetsTabAndEnterFirst() {
     OpenWindow(std::make_unique<TPageServer>(
         "<html><body><input id=a><input id=b><script>"
+        "let focusCount = 0;"
         "for (const id of ['a', 'b']) {"
-        "  document.getElementById(id).onfocus = () => { document.title = 'focus ' + id; };"
+        "  document.getElementById(id).onfocus = () => {"
+        "    document.title = 'focus ' + id + ' ' + ++focusCount;"
+        "  };"
         "}"
         "document.onkeydown = e => {"
         "  if (e.key === 'Enter') { document.title = 'enter ' + document.activeElement.id; }"
@@ -246,12 +249,12 @@ void HostilePageTest::pageGetsTabAndEnterFirst() {
     ClickOnScreen(QPoint(400, 300));
     QTRY_COMPARE(QApplication::focusWidget(), Window->ListView);
     PressOnScreen("Tab");
-    QTRY_COMPARE_WITH_TIMEOUT(title(), "focus a", 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(title(), "focus a 1", 5000);
     // The page reports its focus before the engine takes keys for it: a key pressed at once may
     // come back unhandled and move on. A person pauses longer than this.
     QTest::qWait(1000);
     PressOnScreen("Tab");
-    QTRY_COMPARE_WITH_TIMEOUT(title(), "focus b", 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(title(), "focus b 2", 5000);
     QVERIFY(view->isAncestorOf(QApplication::focusWidget()));
 
     PressOnScreen("Return");
@@ -260,6 +263,8 @@ void HostilePageTest::pageGetsTabAndEnterFirst() {
 
     PressOnScreen("Tab");
     QTRY_COMPARE(QApplication::focusWidget(), Window->IpaddressEdit);
+    PressOnScreen("shift+Tab");
+    QTRY_COMPARE_WITH_TIMEOUT(title(), "focus b 3", 5000);
 }
 
 // A page that keeps calling alert(), confirm() and prompt() shows nothing, not even for a moment,
