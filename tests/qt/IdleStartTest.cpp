@@ -1,11 +1,13 @@
 // Work held back until the window is on screen and the user has left it alone: the wait for
-// quiet starts at the window's first paint, not when it is shown, and every key or click starts
-// it afresh. Times are lower bounds only, which a slow machine cannot break.
+// quiet starts at the window's first paint, not when it is shown, and every key, click, pointer
+// move or wheel turn starts it afresh. Times are lower bounds only, which a slow machine cannot
+// break.
 #include "panehost/IdleStart.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
 #include <chrono>
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -35,6 +37,28 @@ private:
     const QElapsedTimer& Clock;
 };
 
+// One event of a kind a person makes, at the widget's middle where it has a place.
+std::unique_ptr<QEvent> InputEvent(QEvent::Type type, const QWidget& widget) {
+    const QPointF middle = QRectF(widget.rect()).center();
+    const QPointF onScreen = widget.mapToGlobal(middle);
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return std::make_unique<QKeyEvent>(type, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        return std::make_unique<QMouseEvent>(type, middle, onScreen, Qt::NoButton, Qt::NoButton,
+                                             Qt::NoModifier);
+    case QEvent::Wheel:
+        return std::make_unique<QWheelEvent>(middle, onScreen, QPoint(), QPoint(0, 120),
+                                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                                             false);
+    default:
+        return std::make_unique<QMouseEvent>(type, middle, onScreen, Qt::LeftButton, Qt::LeftButton,
+                                             Qt::NoModifier);
+    }
+}
+
 } // namespace
 
 class IdleStartTest : public QObject {
@@ -43,6 +67,8 @@ class IdleStartTest : public QObject {
 private Q_SLOTS:
     void waitsForTheFirstPaint();
     void everyKeyStartsTheWaitAgain();
+    void eachKindOfInputStartsTheWaitAgain_data();
+    void eachKindOfInputStartsTheWaitAgain();
 };
 
 void IdleStartTest::waitsForTheFirstPaint() {
@@ -92,6 +118,41 @@ void IdleStartTest::everyKeyStartsTheWaitAgain() {
     QTRY_VERIFY(ranAt >= 0);
     QVERIFY2(ranAt - lastKey >= ShortestQuiet,
              qPrintable(QStringLiteral("ran %1 ms after the last input").arg(ranAt - lastKey)));
+}
+
+void IdleStartTest::eachKindOfInputStartsTheWaitAgain_data() {
+    QTest::addColumn<QEvent::Type>("input");
+    QTest::newRow("key press") << QEvent::KeyPress;
+    QTest::newRow("key release") << QEvent::KeyRelease;
+    QTest::newRow("button press") << QEvent::MouseButtonPress;
+    QTest::newRow("button release") << QEvent::MouseButtonRelease;
+    QTest::newRow("double click") << QEvent::MouseButtonDblClick;
+    QTest::newRow("pointer move") << QEvent::MouseMove;
+    QTest::newRow("wheel") << QEvent::Wheel;
+}
+
+// Each kind alone, one event every half of the quiet time, for four times the quiet time.
+void IdleStartTest::eachKindOfInputStartsTheWaitAgain() {
+    QFETCH(QEvent::Type, input);
+    QElapsedTimer clock;
+    clock.start();
+    QWidget window;
+    qint64 ranAt = -1;
+    RunWhenIdleAfterFirstPaint(&window, QuietTime, [&] { ranAt = clock.elapsed(); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    qint64 lastInput = -1;
+    for (int sent = 0; sent < 8; ++sent) {
+        const std::unique_ptr<QEvent> event = InputEvent(input, window);
+        QCoreApplication::sendEvent(&window, event.get());
+        lastInput = clock.elapsed();
+        QTest::qWait(QuietTime.count() / 2);
+        QCOMPARE(ranAt, -1);
+    }
+    QTRY_VERIFY(ranAt >= 0);
+    QVERIFY2(ranAt - lastInput >= ShortestQuiet,
+             qPrintable(QStringLiteral("ran %1 ms after the last input").arg(ranAt - lastInput)));
 }
 
 QTEST_MAIN(IdleStartTest)
