@@ -229,8 +229,8 @@ void WindowScaleTest::artworkMatchesPixelRatio() {
 }
 
 // The pane's panel is edged by a raised bevel outside and a lowered one inside, a pixel each
-// at every density: light at the top and left and dark at the right on the outer ring, the other
-// way round inside.
+// at every density: light at the top and left and dark at the right and foot on the outer ring,
+// the other way round inside.
 void WindowScaleTest::panelIsRaisedOutsideAndLoweredInside() {
     const QWidget* panel = Window->findChild<QWidget*>("Panel1");
     const QImage shot = OnScreen(panel);
@@ -246,6 +246,11 @@ void WindowScaleTest::panelIsRaisedOutsideAndLoweredInside() {
     QCOMPARE(QColor(shot.pixel(1, down)), QColor(dark));
     QCOMPARE(QColor(shot.pixel(shot.width() - 1, down)), QColor(dark));
     QCOMPARE(QColor(shot.pixel(shot.width() - 2, down)), QColor(light));
+    // The foot's inner row is always inside the window; its outer row where the lengths meet.
+    QCOMPARE(QColor(shot.pixel(across, shot.height() - 2)), QColor(light));
+    if (panel->geometry().bottom() <= Window->rect().bottom()) {
+        QCOMPARE(QColor(shot.pixel(across, shot.height() - 1)), QColor(dark));
+    }
 }
 
 // Until the engine's view arrives, the pane is an empty page in the theme's base colour, not the
