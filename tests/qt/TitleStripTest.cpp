@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -79,6 +81,7 @@ private Q_SLOTS:
     void footLineShowsOnlyWhenInactive();
     void buttonsShowTheirGlyphs();
     void buttonsKeepOneGapToTheEdges();
+    void windowMenuIsFreedWhenItCloses();
 };
 
 void TitleStripTest::footLineShowsOnlyWhenInactive() {
@@ -152,6 +155,21 @@ void TitleStripTest::buttonsKeepOneGapToTheEdges() {
             QCOMPARE(button.top(), gap);
             QCOMPARE(button.bottom(), height - 1 - gap);
         }
+    }
+}
+
+// Alt+Space opens the window menu; once closed, the menu is freed, so that opening it again and
+// again leaves nothing behind in the window.
+void TitleStripTest::windowMenuIsFreedWhenItCloses() {
+    TWindowWithStrip window(22);
+    window.Host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.Host));
+    for (int opening = 0; opening < 2; ++opening) {
+        QTest::keyClick(&window.Host, Qt::Key_Space, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(menu.isNull());
     }
 }
 
