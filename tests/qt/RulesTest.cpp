@@ -18,8 +18,10 @@
 #include "window/FirstLineOnly.h"
 
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyleOption>
 #include <QtTest>
 #include <algorithm>
 
@@ -45,6 +47,7 @@ private Q_SLOTS:
     void windowFontRoundsToWholePixels();
     void titleColoursFollowTheActiveWindow();
     void buttonFacesAreWhatTheStylePaints();
+    void buttonFacesCoverEveryState();
     void glyphBackgroundIsTransparent();
     void captionsReadOnEveryBackground_data();
     void captionsReadOnEveryBackground();
@@ -385,6 +388,47 @@ void RulesTest::buttonFacesAreWhatTheStylePaints() {
     }
     button.setFlat(true);
     QVERIFY(PaintedButtonFaces(&button).contains(QColor(0x42, 0x42, 0x45)));
+}
+
+namespace {
+
+// A style that paints a button's face in one colour for each state it may be in.
+class TStateColourStyle : public QProxyStyle {
+public:
+    static QColor FaceColour(QStyle::State state) {
+        if (state & State_Sunken) {
+            return Qt::red;
+        }
+        if (state & State_MouseOver) {
+            return Qt::green;
+        }
+        return state & State_HasFocus ? Qt::blue : Qt::yellow;
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_PushButtonBevel) {
+            painter->fillRect(option->rect, FaceColour(option->state));
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
+
+// The caption must read on the face at rest, under the pointer, pressed and with the focus.
+void RulesTest::buttonFacesCoverEveryState() {
+    TStateColourStyle style;
+    QPushButton button("Start");
+    button.setStyle(&style);
+    button.resize(80, 30);
+    const QList<QColor> faces = PaintedButtonFaces(&button);
+    for (const QStyle::State state : {QStyle::State_None, QStyle::State_MouseOver,
+                                      QStyle::State_Sunken, QStyle::State_HasFocus}) {
+        const QColor face = TStateColourStyle::FaceColour(state);
+        QVERIFY2(faces.contains(face), qPrintable(face.name()));
+    }
 }
 
 // The background is the strip's bottom-left colour. Every other corner of each half, and the two
