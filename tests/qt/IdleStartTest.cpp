@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -59,6 +60,31 @@ std::unique_ptr<QEvent> InputEvent(QEvent::Type type, const QWidget& widget) {
     }
 }
 
+// Gives a window whose work waits for quiet `input` every half of the quiet time, for four times
+// the quiet time, then `lastInput` once: the work runs only once the quiet time has passed after
+// that.
+void CheckInputRestartsTheWait(const std::function<void(QWidget&)>& input,
+                               const std::function<void(QWidget&)>& lastInput) {
+    QElapsedTimer clock;
+    clock.start();
+    QWidget window;
+    qint64 ranAt = -1;
+    RunWhenIdleAfterFirstPaint(&window, QuietTime, [&] { ranAt = clock.elapsed(); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (int given = 0; given < 8; ++given) {
+        input(window);
+        QTest::qWait(QuietTime.count() / 2);
+        QCOMPARE(ranAt, -1);
+    }
+    lastInput(window);
+    const qint64 lastAt = clock.elapsed();
+    QTRY_VERIFY(ranAt >= 0);
+    QVERIFY2(ranAt - lastAt >= ShortestQuiet,
+             qPrintable(QStringLiteral("ran %1 ms after the last input").arg(ranAt - lastAt)));
+}
+
 } // namespace
 
 class IdleStartTest : public QObject {
@@ -97,27 +123,8 @@ void IdleStartTest::waitsForTheFirstPaint() {
 }
 
 void IdleStartTest::everyKeyStartsTheWaitAgain() {
-    QElapsedTimer clock;
-    clock.start();
-    QWidget window;
-    qint64 ranAt = -1;
-    RunWhenIdleAfterFirstPaint(&window, QuietTime, [&] { ranAt = clock.elapsed(); });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    // A key every half of the quiet time, for four times the quiet time.
-    qint64 lastKey = -1;
-    for (int key = 0; key < 8; ++key) {
-        QTest::keyClick(&window, Qt::Key_A);
-        lastKey = clock.elapsed();
-        QTest::qWait(QuietTime.count() / 2);
-        QCOMPARE(ranAt, -1);
-    }
-    QTest::mouseClick(&window, Qt::LeftButton);
-    lastKey = clock.elapsed();
-    QTRY_VERIFY(ranAt >= 0);
-    QVERIFY2(ranAt - lastKey >= ShortestQuiet,
-             qPrintable(QStringLiteral("ran %1 ms after the last input").arg(ranAt - lastKey)));
+    CheckInputRestartsTheWait([](QWidget& window) { QTest::keyClick(&window, Qt::Key_A); },
+                              [](QWidget& window) { QTest::mouseClick(&window, Qt::LeftButton); });
 }
 
 void IdleStartTest::eachKindOfInputStartsTheWaitAgain_data() {
@@ -131,28 +138,14 @@ void IdleStartTest::eachKindOfInputStartsTheWaitAgain_data() {
     QTest::newRow("wheel") << QEvent::Wheel;
 }
 
-// Each kind alone, one event every half of the quiet time, for four times the quiet time.
+// Each kind alone.
 void IdleStartTest::eachKindOfInputStartsTheWaitAgain() {
     QFETCH(QEvent::Type, input);
-    QElapsedTimer clock;
-    clock.start();
-    QWidget window;
-    qint64 ranAt = -1;
-    RunWhenIdleAfterFirstPaint(&window, QuietTime, [&] { ranAt = clock.elapsed(); });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    qint64 lastInput = -1;
-    for (int sent = 0; sent < 8; ++sent) {
+    const auto send = [input](QWidget& window) {
         const std::unique_ptr<QEvent> event = InputEvent(input, window);
         QCoreApplication::sendEvent(&window, event.get());
-        lastInput = clock.elapsed();
-        QTest::qWait(QuietTime.count() / 2);
-        QCOMPARE(ranAt, -1);
-    }
-    QTRY_VERIFY(ranAt >= 0);
-    QVERIFY2(ranAt - lastInput >= ShortestQuiet,
-             qPrintable(QStringLiteral("ran %1 ms after the last input").arg(ranAt - lastInput)));
+    };
+    CheckInputRestartsTheWait(send, send);
 }
 
 QTEST_MAIN(IdleStartTest)
