@@ -41,10 +41,22 @@ void ComposeInSoftware() {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 }
 
+// The start page is one small page: V8 interprets its scripts rather than compiling them to
+// machine code, which spares the renderer the compiler's memory and writable code pages.
+// WebAssembly needs the compiler, and V8 warns on standard error unless it is left out too. The
+// engine reads its switches from this variable, quotes and all, once, as its first profile is
+// made; the user's own switches stay.
+void RunScriptsWithoutCompiler() {
+    const QByteArray own = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            (own + R"( --js-flags="--jitless --no-expose-wasm")").trimmed());
+}
+
 } // namespace
 
 TBrowserEngineModule::TBrowserEngineModule() {
     ComposeInSoftware();
+    RunScriptsWithoutCompiler();
 }
 
 QString TBrowserEngineModule::StartProblem() const {

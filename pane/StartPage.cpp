@@ -43,6 +43,20 @@ constexpr char KeepDataInPage[] = R"(
 })();
 )";
 
+// What a start page has no use for, and would only cost memory or reach out further: 3D and
+// accelerated canvases, plugins and the PDF viewer, icons fetched for the page, URLs dropped onto
+// the pane, and WebRTC on any but the public interface.
+void LeaveOutWhatThePaneNeverUses(QWebEngineSettings* settings) {
+    for (const auto unused :
+         {QWebEngineSettings::WebGLEnabled, QWebEngineSettings::Accelerated2dCanvasEnabled,
+          QWebEngineSettings::PluginsEnabled, QWebEngineSettings::PdfViewerEnabled,
+          QWebEngineSettings::AutoLoadIconsForPage, QWebEngineSettings::TouchIconsEnabled,
+          QWebEngineSettings::NavigateOnDropEnabled}) {
+        settings->setAttribute(unused, false);
+    }
+    settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
+}
+
 QWebEngineScript DataKeeper() {
     QWebEngineScript script;
     script.setName(QStringLiteral("keep-data-in-page"));
@@ -61,6 +75,7 @@ TStartPage::TStartPage(QWebEngineProfile* profile, QObject* parent)
     : QWebEnginePage(profile, parent) {
     profile->setParent(this);
     KeepLinksAndClipboardInPane(settings());
+    LeaveOutWhatThePaneNeverUses(settings());
     scripts().insert(DataKeeper());
     DenyEveryPermission();
     connect(this, &QWebEnginePage::fileSystemAccessRequested, this,

@@ -28,6 +28,7 @@ private Q_SLOTS:
 
     void pageUsesPrivateProfile();
     void pagePermissionsAreDenied();
+    void pageGetsWhatItNeedsAndNoMore();
     void downloadsAreRefused();
     void loginIsNotGiven();
     void untrustedCertificateIsRefused();
@@ -83,6 +84,22 @@ void PaneTest::pagePermissionsAreDenied() {
                        "</script></body></html>");
     QWebEngineView* view = Open(asking.Url("/ask.html"));
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), "denied", 10000);
+}
+
+// The page runs its scripts without V8's compiler, which leaves WebAssembly out; it gets no
+// plugins or PDF viewer, and no icon is fetched for it. Its own script still runs.
+void PaneTest::pageGetsWhatItNeedsAndNoMore() {
+    TPageServer server("<html><head><link rel='icon' href='/icon.png'></head><body><script>"
+                       "document.title = [typeof WebAssembly, navigator.plugins.length,"
+                       "                  navigator.pdfViewerEnabled].join(' ');"
+                       "</script></body></html>");
+    QWebEngineView* view = Open(server.Url("/show.php"));
+    QTRY_VERIFY_WITH_TIMEOUT(!view->title().isEmpty() && view->title() != view->url().toString(),
+                             10000);
+    QTest::qWait(500);
+    QCOMPARE(server.CountOf("GET /icon.png"), 0);
+    QCOMPARE(server.CountOf("GET /favicon.ico"), 0);
+    QCOMPARE(view->title(), "undefined 0 false");
 }
 
 void PaneTest::downloadsAreRefused() {

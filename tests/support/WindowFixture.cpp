@@ -78,6 +78,9 @@ void WindowFixture::WaitForPane() {
 // The engine's page is the view's child; the window knows it only as a QWidget.
 void WindowFixture::WaitForPage() {
     WaitForPane();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QTRY_VERIFY_WITH_TIMEOUT(Page(), 10000);
     // The page is loading from before its request until it has finished.
     QTRY_VERIFY_WITH_TIMEOUT(

@@ -1,18 +1,24 @@
 #include "panehost/BrowserPane.h"
 
 #include "BrowserEngine.h"
+#include "panehost/IdleStart.h"
+#include "panehost/PageOpener.h"
 #include "panehost/PaneNotice.h"
 #include "panehost/PaneNoticeText.h"
 
 #include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <chrono>
 
 namespace {
 
 constexpr char NoStartPageText[] = "There is no start page.";
 // The longest host name the notice shows whole, as a share of the pane's width.
 constexpr double LongestHostShare = 0.5;
+// Starting the engine takes longer than building and painting the whole window, and holds up
+// keys and clicks while it runs: it waits for the user to pause this long.
+constexpr std::chrono::milliseconds BrowserStartQuietTime(250);
 
 } // namespace
 
@@ -27,9 +33,22 @@ TBrowserPane::TBrowserPane(QWidget* parent) : QWidget(parent), Notice(new TPaneN
     Notice->hide();
 }
 
-// The view goes first, while the notice it may still tell is whole.
+// The view's page may still report while the view is being deleted: nothing it says then
+// reaches the pane.
 TBrowserPane::~TBrowserPane() {
+    if (Opener) {
+        Opener->StopListening();
+    }
     delete EmbeddedView;
+}
+
+void TBrowserPane::Start(const QUrl& startPage) {
+    if (startPage.isEmpty()) {
+        ShowNoStartPage();
+        return;
+    }
+    Opener = new TPageOpener(this, startPage);
+    RunWhenIdleAfterFirstPaint(window(), BrowserStartQuietTime, [this] { Opener->Try(); });
 }
 
 void TBrowserPane::Embed(QWidget* view) {
@@ -39,10 +58,13 @@ void TBrowserPane::Embed(QWidget* view) {
     view->installEventFilter(this);
 }
 
+QString TBrowserPane::ShownHost(const QString& host) const {
+    return fontMetrics().elidedText(host, Qt::ElideMiddle, int(width() * LongestHostShare));
+}
+
 void TBrowserPane::ShowProblem(const TPageProblem& problem, std::function<void()> tryAgain) {
     TPageProblem shown = problem;
-    shown.host =
-        fontMetrics().elidedText(problem.host, Qt::ElideMiddle, int(width() * LongestHostShare));
+    shown.host = ShownHost(problem.host);
     const bool hadFocus = hasFocus();
     Notice->Say(PaneNoticeText(shown), std::move(tryAgain));
     Notice->show();
@@ -55,32 +77,51 @@ void TBrowserPane::ShowProblem(const TPageProblem& problem, std::function<void()
     }
 }
 
-void TBrowserPane::ShowPage() {
-    if (!EmbeddedView || Notice->isHidden()) {
-        return;
+bool TBrowserPane::ShowTrying(const QString& host, std::function<void()> tryAgain) {
+    if (Notice->isHidden() || !Notice->TryAgain->isVisible()) {
+        return false;
     }
-    // Showing the view hands the focus on to it, from the notice's button if that had it.
-    EmbeddedView->show();
-    Notice->hide();
+    Notice->Say(PaneTryingText(ShownHost(host)), std::move(tryAgain));
+    return true;
+}
+
+// Showing the view hands the focus on to it, from the notice's button if that had it, and
+// takes the notice's place.
+void TBrowserPane::ShowPage() {
+    if (EmbeddedView) {
+        EmbeddedView->show();
+    }
 }
 
 void TBrowserPane::ShowNoStartPage() {
-    Notice->Say(QString::fromUtf8(NoStartPageText));
+    SayWithoutStop(QString::fromUtf8(NoStartPageText));
+}
+
+void TBrowserPane::ShowStartFailure(const QString& reason) {
+    SayWithoutStop(reason);
+    Q_EMIT StartFailed(reason);
+}
+
+void TBrowserPane::SayWithoutStop(const QString& text) {
+    Notice->Say(text);
     Notice->show();
+    setFocusProxy(nullptr);
     setFocusPolicy(Qt::NoFocus);
 }
 
 bool TBrowserPane::eventFilter(QObject* watched, QEvent* event) {
     if (watched == EmbeddedView && event->type() == QEvent::Show) {
-        HandFocusOn();
+        PutViewInPlace();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TBrowserPane::HandFocusOn() {
+// The engine shows its view as it starts a page, also where the notice stood while a try ran.
+void TBrowserPane::PutViewInPlace() {
     const bool hadFocus = hasFocus();
     setFocusProxy(EmbeddedView);
     if (hadFocus) {
         EmbeddedView->setFocus(Qt::OtherFocusReason);
     }
+    Notice->hide();
 }

@@ -29,3 +29,7 @@ QString PaneNoticeText(const TPageProblem& problem) {
     const QString host = problem.host.isEmpty() ? QStringLiteral("its server") : problem.host;
     return QStringLiteral("The start page cannot be shown: %1.").arg(WhatHappened(problem, host));
 }
+
+QString PaneTryingText(const QString& host) {
+    return QStringLiteral("Loading the start page from %1\u2026").arg(host);
+}

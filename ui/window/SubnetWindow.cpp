@@ -1,8 +1,7 @@
 #include "window/SubnetWindow.h"
 
-#include "BrowserEngine.h"
-#include "BrowserEngineLoader.h"
 #include "SubnetTable.h"
+#include "app/Application.h"
 #include "app/HandlerBoundary.h"
 #include "appearance/Artwork.h"
 #include "appearance/BevelPanel.h"
@@ -14,7 +13,6 @@
 #include "appearance/WindowFont.h"
 #include "panehost/BrowserPane.h"
 #include "panehost/DropsFromPane.h"
-#include "panehost/IdleStart.h"
 #include "resultlist/ListCellDelegate.h"
 #include "resultlist/ListCopyMenu.h"
 #include "text/WholeCharacters.h"
@@ -39,9 +37,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
-#include <chrono>
 #include <limits>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -52,10 +48,6 @@ constexpr char ListName[] = "Subnets";
 constexpr char BannerName[] = "Sorvan IP Subnet Calculator";
 constexpr char BannerDescription[] = "Banner";
 constexpr int LongestSpokenAddress = 64;
-constexpr std::chrono::milliseconds BrowserStartQuietTime(250);
-// Loading the engine's module and opening its page each hold the GUI thread for a while; this
-// far apart, keys typed during one are answered before the other.
-constexpr std::chrono::milliseconds BrowserStartStepPause(20);
 using FormDesign::ListColumns;
 
 QList<QIcon> LoadImageList() {
@@ -263,6 +255,8 @@ void TfmIpaddress::SetUpBrowserPane() {
 
     WebBrowser->setObjectName("WebBrowser");
     Place(WebBrowser, FormDesign::WebBrowser);
+    connect(WebBrowser, &TBrowserPane::StartFailed, this,
+            [](const QString& reason) { TApplication::HandleException(reason); });
 }
 
 void TfmIpaddress::SetUpAddressControls() {
@@ -305,39 +299,10 @@ void TfmIpaddress::SetUpAddressControls() {
     StaticText1->resize(StaticText1->sizeHint());
 }
 
-// Starting the engine takes longer than building and painting the whole window, and holds up
-// keys and clicks while it runs; nothing in the window waits for the page. So the navigation
-// asked for here starts once the window is on screen and the user has paused.
+// The pane starts its page by itself once the window is on screen and the user has paused;
+// nothing in the window waits for the page.
 void TfmIpaddress::FormCreate() {
-    if (StartPage.isEmpty()) {
-        WebBrowser->ShowNoStartPage();
-        return;
-    }
-    RunWhenIdleAfterFirstPaint(this, BrowserStartQuietTime,
-                               [this] { RunHandler([this] { StartBrowserPane(); }); });
-}
-
-// Loading the module and opening the page each take the GUI thread for a while: they run apart,
-// so that keys typed meanwhile are answered in between.
-void TfmIpaddress::StartBrowserPane() {
-    IBrowserEngine& engine = LoadBrowserEngine(BrowserEngineModulePath());
-    if (const QString problem = engine.StartProblem(); !problem.isEmpty()) {
-        throw std::runtime_error(problem.toStdString());
-    }
-    QTimer::singleShot(BrowserStartStepPause, this, [this, engine = &engine] {
-        RunHandler([this, engine] {
-            WebBrowser->Embed(engine->OpenPage(StartPage, WebBrowser, WatchPage(*engine)));
-        });
-    });
-}
-
-// The pane says why a page it cannot show is missing, and shows the page once one comes.
-TPageWatch TfmIpaddress::WatchPage(IBrowserEngine& engine) {
-    const auto openAgain = [this, &engine] { engine.OpenAgain(WebBrowser->View(), StartPage); };
-    return {[this] { WebBrowser->ShowPage(); },
-            [this, openAgain](const TPageProblem& problem) {
-                WebBrowser->ShowProblem(problem, openAgain);
-            }};
+    WebBrowser->Start(StartPage);
 }
 
 void TfmIpaddress::BitBtn1Click() {

@@ -11,7 +11,6 @@
 #include <QUrl>
 #include <QWidget>
 
-class IBrowserEngine;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +20,6 @@ class TBevelPanel;
 class TBrowserPane;
 class TSpokenNote;
 class TTitleStrip;
-struct TPageWatch;
 
 // The calculator's one window: banner, address box, Start button, result list and browser pane.
 // Its class, component and handler names are those of the form's design (see FormDesign.h).
@@ -54,8 +52,6 @@ private:
     void FormCreate();
     void BitBtn1Click();
     void FormClose(QCloseEvent* event);
-    void StartBrowserPane();
-    TPageWatch WatchPage(IBrowserEngine& engine);
 
     int Scaled(int designLength) const;
     int TopInset() const;
