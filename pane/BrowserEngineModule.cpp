@@ -6,7 +6,6 @@
 #include "PrivateProfile.h"
 #include "StartPage.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTimer>
@@ -24,10 +23,10 @@ constexpr std::chrono::milliseconds BrowserStartStepPause(20);
 // with its sandbox on; the program never turns the sandbox off itself.
 bool SandboxRefusesThisUser() {
     const bool root = getuid() == 0 || geteuid() == 0;
+    // The program hands Qt no arguments of its own: the engine's switches come from here alone.
     const bool sandboxOff = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
                             qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS")
-                                .contains(QLatin1String("--no-sandbox")) ||
-                            QCoreApplication::arguments().contains(QLatin1String("--no-sandbox"));
+                                .contains(QLatin1String("--no-sandbox"));
     return root && !sandboxOff;
 }
 

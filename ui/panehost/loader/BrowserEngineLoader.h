@@ -5,8 +5,7 @@
 class IBrowserEngine;
 
 // Where the browser engine's module lies: in lib/[architecture/]subnetcalc beside the program's
-// bin folder,
-// in the build tree and after installing alike.
+// bin folder, in the build tree and after installing alike.
 QString BrowserEngineModulePath();
 
 // Loads the module on the calling thread, which must be the GUI thread, and returns its engine.
