@@ -39,9 +39,10 @@ protected:
     }
 
 private:
-    // The view would select and make current what a right-click presses on: the menu opens on the
-    // press instead, and the view never sees the right button. The press still gives the list the
-    // focus, as any click does, before the view would see it.
+    // The menu opens as the right button goes down, and the view never sees the right button. As
+    // in list views elsewhere, the row pressed on becomes current and selected first, so that the
+    // copy key afterwards acts on the row the menu named; a press below the rows changes nothing.
+    // The press still gives the list the focus, as any click does, before the view would see it.
     bool ViewportEvent(const QEvent* event) {
         const QEvent::Type type = event->type();
         if (type == QEvent::ContextMenu) {
@@ -58,6 +59,10 @@ private:
         }
         if (type == QEvent::MouseButtonPress) {
             const QModelIndex cell = List->indexAt(mouse->position().toPoint());
+            if (cell.isValid()) {
+                List->selectionModel()->setCurrentIndex(cell.siblingAtColumn(0),
+                                                        QItemSelectionModel::ClearAndSelect);
+            }
             Open(cell.row(), cell.column(), mouse->globalPosition().toPoint());
         }
         return true;

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void copyKeysWorkOnTheCurrentRow_data();
     void copyKeysWorkOnTheCurrentRow();
     void copyMenuOpensOnThePress();
+    void menuKeysOfferTheFirstValueWhateverColumnWasClicked_data();
+    void menuKeysOfferTheFirstValueWhateverColumnWasClicked();
     void editedValueIsCopiedAsShown();
 };
 
@@ -162,8 +164,9 @@ void ResultListTest::selectionShowsOnFirstCellWhileFocused() {
 }
 
 // A right-click on a cell offers its value, its row and the table, each read by name; the item
-// chosen goes to the clipboard only, and a note says what was copied. The right-click selects
-// nothing and moves no current cell.
+// chosen goes to the clipboard only, and a note says what was copied. The right-click makes the
+// row it names current and selected, as list views do, so that the copy key afterwards copies
+// that row.
 void ResultListTest::copyMenuCopiesFromTheCellClicked_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("item");
@@ -197,8 +200,9 @@ void ResultListTest::copyMenuCopiesFromTheCellClicked() {
     const QStringList items{"Copy \"" + value + "\"", "Copy Row", "Copy Table"};
     QCOMPARE(MenuItems(menu), items);
     QCOMPARE(AccessibleItemNames(menu).mid(0, 3), items);
-    QCOMPARE(list->selectionModel()->selectedIndexes(), QModelIndexList{selectedBefore});
-    QCOMPARE(list->currentIndex(), selectedBefore);
+    const QModelIndex named = list->model()->index(3, 0);
+    QCOMPARE(list->selectionModel()->selectedIndexes(), QModelIndexList{named});
+    QCOMPARE(list->currentIndex(), named);
     QCOMPARE(QApplication::focusWidget(), list);
     QCOMPARE(ReadOverX("clipboard"), "the user's own");
 
@@ -206,8 +210,15 @@ void ResultListTest::copyMenuCopiesFromTheCellClicked() {
     QCOMPARE(ReadOverX("clipboard"), copied);
     QCOMPARE(ReadOverX("primary"), "the user's own selection");
     QCOMPARE(SpokenNoteOf(Window), note);
-    QCOMPARE(list->selectionModel()->selectedIndexes(), QModelIndexList{selectedBefore});
+    QCOMPARE(list->selectionModel()->selectedIndexes(), QModelIndexList{named});
     QCOMPARE(ListRows(), Rows192);
+
+    QApplication::clipboard()->setText("the user's own", QClipboard::Clipboard);
+    PressOnScreen("ctrl+c");
+    QTRY_COMPARE(ReadOverX("clipboard"),
+                 "8\t192.168.1.8\t192.168.1.15\t255.255.255.248\t192.168.1.15");
+    QCOMPARE(list->currentIndex(), named);
+    QVERIFY(selectedBefore != named);
 }
 
 // Off the rows, on an empty list or below a full one, the menu offers the table only, greyed
@@ -231,10 +242,16 @@ void ResultListTest::copyMenuOffTheRowsOffersTheTable() {
     QWidget* rows = Window->ListView->viewport();
     const QPoint below(rows->width() / 2, rows->height() - 4);
     QVERIFY(!Window->ListView->indexAt(below).isValid());
+    // Where there are rows, the current one stays as it was.
+    const QModelIndex current = Window->ListView->model()->index(2, 0);
+    Window->ListView->setCurrentIndex(current);
+    const QModelIndex currentBefore = Window->ListView->currentIndex();
+    QCOMPARE(currentBefore.isValid(), !address.isEmpty());
 
     QMenu* menu = RightClickList(below);
     QVERIFY(menu);
     QCOMPARE(MenuItems(menu), items);
+    QCOMPARE(Window->ListView->currentIndex(), currentBefore);
     QPointer<QMenu> open(menu);
     ClickIn(menu, menu->actionGeometry(menu->actions().front()).center());
     QTest::qWait(200);
@@ -324,6 +341,41 @@ void ResultListTest::copyMenuOpensOnThePress() {
     QCOMPARE(ReadOverX("clipboard"), "the user's own");
     PressOnScreen("Escape");
     QTRY_VERIFY(!menuOpen());
+}
+
+// The menu key and Shift+F10 offer the current row's first value, whichever column was clicked
+// last, with the left button or the right.
+void ResultListTest::menuKeysOfferTheFirstValueWhateverColumnWasClicked_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("menu key") << "Menu";
+    QTest::newRow("Shift+F10") << "shift+F10";
+}
+
+void ResultListTest::menuKeysOfferTheFirstValueWhateverColumnWasClicked() {
+    QFETCH(QString, key);
+    Calculate("192.168.1.10");
+    QTreeView* list = Window->ListView;
+    const auto offeredByKey = [this, &key] {
+        PressOnScreen(key);
+        QMenu* menu = nullptr;
+        const bool opened = QTest::qWaitFor(
+            [&menu] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); });
+        const QString first = opened ? MenuItems(menu).front() : QString();
+        PressOnScreen("Escape");
+        const bool closed = QTest::qWaitFor([] { return !QApplication::activePopupWidget(); });
+        return closed ? first : QStringLiteral("a menu that stays open");
+    };
+
+    ClickIn(list->viewport(), list->visualRect(list->model()->index(5, 3)).center());
+    QTRY_COMPARE(list->currentIndex().row(), 5);
+    QCOMPARE(offeredByKey(), "Copy \"32\"");
+
+    QMenu* menu = RightClickList(list->visualRect(list->model()->index(6, 2)).center());
+    QVERIFY(menu);
+    QCOMPARE(MenuItems(menu).front(), "Copy \"192.168.1.63\"");
+    PressOnScreen("Escape");
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(offeredByKey(), "Copy \"64\"");
 }
 
 // A first value edited in place is copied as the list shows it.
