@@ -5,6 +5,7 @@
 #include "panehost/IdleStart.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QtTest>
 #include <chrono>
 #include <functional>
@@ -62,7 +63,9 @@ std::unique_ptr<QEvent> InputEvent(QEvent::Type type, const QWidget& widget) {
 
 // Gives a window whose work waits for quiet `input` every half of the quiet time, for four times
 // the quiet time, then `lastInput` once: the work runs only once the quiet time has passed after
-// that.
+// the last input before it. On a loaded machine a half may last longer than the whole quiet
+// time, and the work may then run between two inputs: each input's time is taken just before it
+// is given, so that the check is a lower bound on the real gap, which a slow machine cannot break.
 void CheckInputRestartsTheWait(const std::function<void(QWidget&)>& input,
                                const std::function<void(QWidget&)>& lastInput) {
     QElapsedTimer clock;
@@ -73,16 +76,26 @@ void CheckInputRestartsTheWait(const std::function<void(QWidget&)>& input,
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    for (int given = 0; given < 8; ++given) {
+    QList<qint64> inputsAt;
+    for (int given = 0; given < 8 && ranAt < 0; ++given) {
+        inputsAt.append(clock.elapsed());
         input(window);
         QTest::qWait(QuietTime.count() / 2);
-        QCOMPARE(ranAt, -1);
     }
-    lastInput(window);
-    const qint64 lastAt = clock.elapsed();
+    if (ranAt < 0) {
+        inputsAt.append(clock.elapsed());
+        lastInput(window);
+    }
     QTRY_VERIFY(ranAt >= 0);
-    QVERIFY2(ranAt - lastAt >= ShortestQuiet,
-             qPrintable(QStringLiteral("ran %1 ms after the last input").arg(ranAt - lastAt)));
+    qint64 lastBefore = -1;
+    for (const qint64 at : inputsAt) {
+        if (at <= ranAt) {
+            lastBefore = at;
+        }
+    }
+    QVERIFY(lastBefore >= 0);
+    QVERIFY2(ranAt - lastBefore >= ShortestQuiet,
+             qPrintable(QStringLiteral("ran %1 ms after the last input").arg(ranAt - lastBefore)));
 }
 
 } // namespace

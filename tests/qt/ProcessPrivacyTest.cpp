@@ -4,6 +4,8 @@
 // and nothing is said about it.
 #include "app/ProcessPrivacy.h"
 
+#include "StateGuards.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -39,12 +41,10 @@ void ProcessPrivacyTest::onlyQtsOwnRuntimeFolderGoes() {
     QTest::failOnWarning(QRegularExpression("."));
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
-    qputenv("TMPDIR", temporary.path().toLocal8Bit());
-    if (sessionHasRuntimeFolder) {
-        qputenv("XDG_RUNTIME_DIR", temporary.filePath("session").toLocal8Bit());
-    } else {
-        qunsetenv("XDG_RUNTIME_DIR");
-    }
+    const TEnvironmentGuard temporaryFolder("TMPDIR", temporary.path().toLocal8Bit());
+    const TEnvironmentGuard runtimeFolder(
+        "XDG_RUNTIME_DIR",
+        sessionHasRuntimeFolder ? temporary.filePath("session").toLocal8Bit() : QByteArray());
     const QString fallback =
         temporary.filePath("runtime-" + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name));
     if (thereBeforeStart) {

@@ -4,6 +4,7 @@
 #include "titlebar/TitleStrip.h"
 
 #include "ScreenPixels.h"
+#include "StateGuards.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -91,6 +92,7 @@ void TitleStripTest::footLineShowsOnlyWhenInactive() {
     palette.setColor(QPalette::Highlight, QColor(Selection));
     palette.setColor(QPalette::Window, QColor(Window));
     palette.setColor(QPalette::Mid, QColor(Line));
+    const TPaletteGuard paletteBefore;
     QApplication::setPalette(palette);
     TWindowWithStrip window(22);
     QWidget other;
@@ -115,6 +117,7 @@ void TitleStripTest::footLineShowsOnlyWhenInactive() {
 void TitleStripTest::buttonsShowTheirGlyphs() {
     QPalette palette;
     palette.setColor(QPalette::Highlight, QColor(Selection));
+    const TPaletteGuard paletteBefore;
     QApplication::setPalette(palette);
     TWindowWithStrip window(44);
     window.Host.show();

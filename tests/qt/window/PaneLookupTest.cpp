@@ -1,6 +1,7 @@
 // The browser pane looks its start page's host up before it starts any engine, tries again on
 // its notice's button and when the network comes back. Runs with a name server of the test's own
 // (with-own-resolver) and a NetworkManager of its own (with-network-manager-stand-in).
+#include "StateGuards.h"
 #include "WindowFixture.h"
 #include "panehost/BrowserPane.h"
 #include "panehost/PaneNotice.h"
@@ -63,27 +64,6 @@ private:
     }
 
     const QString Folder;
-};
-
-// Sets an environment variable for one test, and puts it back however the test ends.
-class TEnvironmentGuard {
-public:
-    TEnvironmentGuard(const char* name, const QByteArray& value)
-        : Name(name), Had(qEnvironmentVariableIsSet(name)), Before(qgetenv(name)) {
-        qputenv(Name, value);
-    }
-    ~TEnvironmentGuard() {
-        if (Had) {
-            qputenv(Name, Before);
-        } else {
-            qunsetenv(Name);
-        }
-    }
-
-private:
-    const char* const Name;
-    const bool Had;
-    const QByteArray Before;
 };
 
 // Each text the notice shows, with when it came.

@@ -2,6 +2,7 @@
 // cannot be had.
 #include "RealEngine.h"
 #include "ScreenPixels.h"
+#include "StateGuards.h"
 #include "WindowFixture.h"
 #include "appearance/CaptionColour.h"
 #include "panehost/BrowserPane.h"
@@ -221,8 +222,8 @@ void PaneStartTest::noticeTriesAgainUntilThePageShows() {
 // display shows it.
 void PaneStartTest::noticeReadsOnADarkTheme() {
     REQUIRE_REAL_ENGINE();
-    const QPalette before = QApplication::palette();
-    QPalette dark = before;
+    const TPaletteGuard palette;
+    QPalette dark = QApplication::palette();
     dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
     dark.setColor(QPalette::Button, QColor(0x42, 0x42, 0x45));
     dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
@@ -236,7 +237,6 @@ void PaneStartTest::noticeReadsOnADarkTheme() {
     const TPaneNotice* notice = Window->WebBrowser->Notice;
     QTest::qWait(300);
     const QImage shown = OnScreen(notice->Text);
-    QApplication::setPalette(before);
     const QColor background = QColor::fromRgb(CommonestInRow(shown, 0));
     QCOMPARE(background, dark.color(QPalette::Base));
     double strongest = 1;
