@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
     int qtArgumentCount = 1;
     std::optional<TApplication> application;
     {
-        const TPlatformStartGate gate("subnetcalc: cannot open the window: no X11 or Wayland "
-                                      "display could be reached.");
+        const TPlatformStartGate gate("subnetcalc: cannot open the window: ");
         application.emplace(qtArgumentCount, qtArguments);
     }
     privacy.Tidy();

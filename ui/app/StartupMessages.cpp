@@ -1,5 +1,8 @@
 #include "app/StartupMessages.h"
 
+#include "app/PlatformFailure.h"
+
+#include <QGuiApplication>
 #include <QList>
 #include <QString>
 #include <cstdio>
@@ -37,27 +40,27 @@ void FilterEngineStartNotices(QtMsgType type, const QMessageLogContext& context,
     }
 }
 
-struct THeldMessage {
-    QtMsgType type;
-    QString message;
-    QByteArray category;
-};
-
 struct TGateState {
-    const char* line;
+    const char* lineStart;
     QtMessageHandler handlerBefore;
-    QList<THeldMessage> held;
+    QList<TQtMessage> held;
 };
 std::optional<TGateState> OpenGate;
 
+// Says why in one line, from what Qt said; nothing has started that needs ending: no abort, no
+// core file.
+[[noreturn]] void FailToStart() {
+    const QString why = PlatformFailure(OpenGate->held, qEnvironmentVariable("QT_QPA_PLATFORM"));
+    std::fprintf(stderr, "%s%s\n", OpenGate->lineStart, why.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    OpenGate->held.append({type, QString::fromLatin1(context.category), message});
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", OpenGate->line);
-        std::fflush(stderr);
-        // Nothing has started that needs ending: no abort, no core file.
-        std::_Exit(1);
+        FailToStart();
     }
-    OpenGate->held.append({type, message, QByteArray(context.category)});
 }
 
 } // namespace
@@ -66,16 +69,22 @@ void DropEngineStartNotices() {
     HandlerBeforeFilter = qInstallMessageHandler(FilterEngineStartNotices);
 }
 
-TPlatformStartGate::TPlatformStartGate(const char* line) {
-    OpenGate.emplace(TGateState{line, nullptr, {}});
+TPlatformStartGate::TPlatformStartGate(const char* lineStart) {
+    OpenGate.emplace(TGateState{lineStart, nullptr, {}});
     OpenGate->handlerBefore = qInstallMessageHandler(HoldOrFail);
 }
 
+// A plugin may start and find no screen (the frame buffer's, without its device): no window
+// could open on it.
 TPlatformStartGate::~TPlatformStartGate() {
+    if (QGuiApplication::instance() && !QGuiApplication::primaryScreen()) {
+        FailToStart();
+    }
     qInstallMessageHandler(OpenGate->handlerBefore);
-    for (const THeldMessage& held : OpenGate->held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
-        qt_message_output(held.type, context, held.message);
+    for (const TQtMessage& held : OpenGate->held) {
+        const QByteArray category = held.category.toLatin1();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        qt_message_output(held.type, context, held.text);
     }
     OpenGate.reset();
 }

@@ -12,12 +12,13 @@
 void DropEngineStartNotices();
 
 // Held back while the application object starts, so that a platform that cannot start says so in
-// one line rather than in Qt's several. If the platform's start fails, prints `line` to standard
-// error and ends the process with status 1, instead of Qt's abort; once the application object
-// stands, the held messages go on as they came. Only one gate is open at a time.
+// one line rather than in Qt's several. If the platform's start fails, or it starts with no
+// screen, prints `lineStart` and why (see PlatformFailure.h) to standard error and ends the
+// process with status 1, instead of Qt's abort; once the application object stands, the held
+// messages go on as they came. Only one gate is open at a time.
 class TPlatformStartGate {
 public:
-    explicit TPlatformStartGate(const char* line);
+    explicit TPlatformStartGate(const char* lineStart);
     ~TPlatformStartGate();
 
     TPlatformStartGate(const TPlatformStartGate&) = delete;

@@ -2,6 +2,7 @@
 // are dropped.
 #include "app/ApplicationTitle.h"
 #include "app/ErrorBoxText.h"
+#include "app/PlatformFailure.h"
 #include "app/StartupMessages.h"
 
 #include <QStringList>
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void errorTextIsolatesQuotedDirection_data();
     void errorTextIsolatesQuotedDirection();
     void engineStartNoticesAloneAreDropped();
+    void platformFailureSaysWhy_data();
+    void platformFailureSaysWhy();
 };
 
 void AppRulesTest::titleComesFromProgramName_data() {
@@ -167,6 +170,79 @@ void AppRulesTest::engineStartNoticesAloneAreDropped() {
     qInstallMessageHandler(testHandler);
     QCOMPARE(PassedOn,
              (QStringList{"Qt WebEngine failed to start", "No suitable", "a critical message"}));
+}
+
+using Said = QList<TQtMessage>;
+Q_DECLARE_METATYPE(Said)
+
+// What Qt says as its platform plugin fails to start, as Qt 6.4 words it, and the one reason the
+// program gives for it.
+void AppRulesTest::platformFailureSaysWhy_data() {
+    QTest::addColumn<Said>("said");
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("why");
+    const TQtMessage failed{QtFatalMsg, "default",
+                            "This application failed to start because no Qt platform plugin could "
+                            "be initialized. Reinstalling the application may fix this "
+                            "problem.\n\nAvailable platform plugins are: minimal, xcb, eglfs.\n"};
+    const TQtMessage runtimeNote{QtWarningMsg, "default",
+                                 "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to "
+                                 "'/tmp/runtime-root'"};
+    const auto notLoaded = [](const char* plugin) {
+        return TQtMessage{
+            QtCriticalMsg, "qt.qpa.plugin",
+            QStringLiteral("Could not load the Qt platform plugin \"%1\" in \"\" even "
+                           "though it was found.")
+                .arg(plugin)};
+    };
+    const auto notFound = [](const char* plugin) {
+        return TQtMessage{
+            QtWarningMsg, "qt.qpa.plugin",
+            QStringLiteral("Could not find the Qt platform plugin \"%1\" in \"\"").arg(plugin)};
+    };
+    const QString noDisplay = "no X11 or Wayland display could be reached.";
+    QTest::newRow("no X server") << Said{{QtWarningMsg, "qt.qpa.xcb",
+                                          "could not connect to display :97"},
+                                         notLoaded("xcb"),
+                                         failed}
+                                 << "" << noDisplay;
+    QTest::newRow("no compositor")
+        << Said{runtimeNote,
+                {QtCriticalMsg, "default",
+                 "Failed to create wl_display (No such file or directory)"},
+                notLoaded("wayland"),
+                failed}
+        << "wayland" << noDisplay;
+    QTest::newRow("unknown plugin")
+        << Said{notFound("nosuchplugin"), failed} << "nosuchplugin"
+        << "Qt's platform plugin \"nosuchplugin\" is not installed (installed: minimal, xcb, "
+           "eglfs).";
+    QTest::newRow("Wayland's plugin missing")
+        << Said{notFound("wayland"), failed} << "wayland"
+        << "Qt's platform plugin \"wayland\" is not installed; it comes with the package "
+           "qt6-wayland.";
+    QTest::newRow("a plugin that fails")
+        << Said{runtimeNote, {QtFatalMsg, "default", "Could not find DRM device!"}} << "eglfs"
+        << "Qt's platform plugin \"eglfs\" failed to start: Could not find DRM device!";
+    QTest::newRow("a plugin without a screen")
+        << Said{{QtWarningMsg, "default",
+                 ": Failed to open framebuffer /dev/none (No such file or directory)"},
+                {QtWarningMsg, "default", "linuxfb: Failed to initialize screen"}}
+        << "linuxfb:fb=/dev/none"
+        << "Qt's platform plugin \"linuxfb\" failed to start: Failed to open framebuffer "
+           "/dev/none (No such file or directory).";
+    QTest::newRow("a plugin found that fails")
+        << Said{{QtWarningMsg, "qt.qpa.vnc", "the port is taken"}, notLoaded("vnc"), failed} << ""
+        << "Qt's platform plugin \"vnc\" failed to start: the port is taken.";
+    QTest::newRow("no word of why") << Said{failed} << ""
+                                    << "Qt's platform plugin failed to start: Qt gave no reason.";
+}
+
+void AppRulesTest::platformFailureSaysWhy() {
+    QFETCH(Said, said);
+    QFETCH(QString, requested);
+    QFETCH(QString, why);
+    QCOMPARE(PlatformFailure(said, requested), why);
 }
 
 QTEST_MAIN(AppRulesTest)
