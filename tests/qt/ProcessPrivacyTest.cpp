@@ -7,7 +7,9 @@
 #include "StateGuards.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <pwd.h>
@@ -19,6 +21,8 @@ class ProcessPrivacyTest : public QObject {
 private Q_SLOTS:
     void onlyQtsOwnRuntimeFolderGoes_data();
     void onlyQtsOwnRuntimeFolderGoes();
+    void sessionBusIsTheUsersOrNone_data();
+    void sessionBusIsTheUsersOrNone();
 };
 
 void ProcessPrivacyTest::onlyQtsOwnRuntimeFolderGoes_data() {
@@ -59,6 +63,48 @@ void ProcessPrivacyTest::onlyQtsOwnRuntimeFolderGoes() {
         }
     }
     QCOMPARE(QFileInfo::exists(fallback), !removed);
+}
+
+// The session's bus: the one the session names; else the user's bus at $XDG_RUNTIME_DIR/bus where
+// a bus listens there; else none at all ("disabled:"), so that nothing launches one.
+void ProcessPrivacyTest::sessionBusIsTheUsersOrNone_data() {
+    QTest::addColumn<QByteArray>("named");
+    QTest::addColumn<QString>("atUserBus");
+    QTest::addColumn<QString>("used");
+    QTest::newRow("named") << QByteArray("unix:path=/run/other") << "socket"
+                           << "unix:path=/run/other";
+    QTest::newRow("a bus at the user's socket") << QByteArray() << "socket"
+                                                << "unix:path=RUNTIME/bus";
+    QTest::newRow("named empty, a bus at the socket") << QByteArray("") << "socket"
+                                                      << "unix:path=RUNTIME/bus";
+    QTest::newRow("a file where the socket would be") << QByteArray() << "file"
+                                                      << "disabled:";
+    QTest::newRow("nothing there") << QByteArray() << "nothing"
+                                   << "disabled:";
+    QTest::newRow("no runtime folder") << QByteArray() << "no runtime folder"
+                                       << "disabled:";
+}
+
+void ProcessPrivacyTest::sessionBusIsTheUsersOrNone() {
+    QFETCH(QByteArray, named);
+    QFETCH(QString, atUserBus);
+    QFETCH(QString, used);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const TEnvironmentGuard bus("DBUS_SESSION_BUS_ADDRESS", named);
+    const TEnvironmentGuard runtimeFolder("XDG_RUNTIME_DIR", atUserBus == "no runtime folder"
+                                                                 ? QByteArray()
+                                                                 : runtime.path().toLocal8Bit());
+    QLocalServer listening;
+    if (atUserBus == "socket" || atUserBus == "no runtime folder") {
+        QVERIFY(listening.listen(runtime.filePath("bus")));
+    } else if (atUserBus == "file") {
+        QFile file(runtime.filePath("bus"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const TProcessPrivacy privacy;
+    QCOMPARE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+             QString(used).replace("RUNTIME", runtime.path()));
 }
 
 QTEST_GUILESS_MAIN(ProcessPrivacyTest)

@@ -6,18 +6,31 @@
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
-// Without a session bus, D-Bus clients in the process (Qt's and the browser engine's) would
-// launch one of their own, which writes under HOME and outlives the program. "disabled:" tells
-// them that there is none.
-void KeepSessionBusClosed() {
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+// Where the session's bus is the user's bus at $XDG_RUNTIME_DIR/bus, as systemd starts it, the
+// variable may be unset: every client in the process (Qt's accessibility and portals, the
+// browser engine's) is told that socket. Only without any session bus, D-Bus clients would launch
+// one of their own, which writes under HOME and outlives the program: "disabled:" tells them
+// that there is none.
+void UseSessionBusOrNone() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
     }
+#ifdef Q_OS_UNIX
+    const QByteArray userBus = qgetenv("XDG_RUNTIME_DIR") + "/bus";
+    struct stat socketStatus {};
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+        stat(userBus.constData(), &socketStatus) == 0 && S_ISSOCK(socketStatus.st_mode)) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + userBus);
+        return;
+    }
+#endif
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 // The browser engine probes OpenGL, and Qt's and Mesa's shader caches would be written to the
@@ -45,7 +58,7 @@ QString QtFallbackRuntimeFolder() {
 } // namespace
 
 TProcessPrivacy::TProcessPrivacy() {
-    KeepSessionBusClosed();
+    UseSessionBusOrNone();
     KeepShaderCachesInMemory();
     const QString fallback = QtFallbackRuntimeFolder();
     if (!fallback.isEmpty() && !QFileInfo::exists(fallback)) {
