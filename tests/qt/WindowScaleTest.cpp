@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTreeView>
 #include <QtTest>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -154,6 +155,8 @@ private Q_SLOTS:
     void paneIsAnEmptyPageUntilTheEngineArrives();
     void captionsReadOnLightAndDarkThemes_data();
     void captionsReadOnLightAndDarkThemes();
+    void focusShowsOnStartAndTheList_data();
+    void focusShowsOnStartAndTheList();
     void windowFitsASmallerScreen();
 
 private:
@@ -308,6 +311,78 @@ void WindowScaleTest::captionsReadOnLightAndDarkThemes() {
             QVERIFY2(ContrastRatio(text, background) >= 4.5,
                      qPrintable(text.name() + " on " + background.name()));
         }
+    }
+}
+
+namespace {
+
+// Where two pictures of the same size differ.
+QList<QPoint> ChangedPixels(const QImage& before, const QImage& after) {
+    QList<QPoint> changed;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (after.pixel(x, y) != before.pixel(x, y)) {
+                changed.append({x, y});
+            }
+        }
+    }
+    return changed;
+}
+
+// The commonest colour among the pixels of `shot` at `points`.
+QColor Commonest(const QImage& shot, const QList<QPoint>& points) {
+    std::map<QRgb, int> counts;
+    for (const QPoint& point : points) {
+        ++counts[shot.pixel(point)];
+    }
+    return QColor::fromRgb(std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                               return a.second < b.second;
+                           })->first);
+}
+
+} // namespace
+
+void WindowScaleTest::focusShowsOnStartAndTheList_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// Start and the empty list each look different with the keyboard's focus than without it, as
+// the display shows them, and what marks the focus stands out from what it replaced by 3:1 or
+// more (WCAG 2.4.7 and 1.4.11).
+void WindowScaleTest::focusShowsOnStartAndTheList() {
+    QFETCH(bool, dark);
+    if (dark) {
+        QPalette palette = QApplication::style()->standardPalette();
+        palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        palette.setColor(QPalette::Button, QColor(0x42, 0x42, 0x45));
+        palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+        palette.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+        palette.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+        palette.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+        QApplication::setPalette(palette);
+        OpenWindow();
+    }
+    Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+    QTRY_VERIFY(HasTwoColours(OnScreen(Window->StaticText1)));
+    for (QWidget* control :
+         {static_cast<QWidget*>(Window->BitBtn1), static_cast<QWidget*>(Window->ListView)}) {
+        const QWidget* shown = control == Window->ListView ? Window->ListView->viewport() : control;
+        Window->IpaddressEdit->setFocus();
+        QTRY_VERIFY(Window->IpaddressEdit->hasFocus());
+        QTest::qWait(100);
+        const QImage without = OnScreen(shown);
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        QImage with;
+        QList<QPoint> changed;
+        QTRY_VERIFY(!(changed = ChangedPixels(without, with = OnScreen(shown))).isEmpty());
+        const QColor mark = Commonest(with, changed);
+        const QColor replaced = Commonest(without, changed);
+        QVERIFY2(ContrastRatio(mark, replaced) >= 3,
+                 qPrintable(control->objectName() + ": " + mark.name() + " on " + replaced.name()));
     }
 }
 

@@ -37,7 +37,7 @@ bool ProxyInSystemSettings(const QUrl& startPage) {
 }
 
 bool IsLocalOrAddress(const QString& host) {
-    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+    return host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
            host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive) ||
            !QHostAddress(host).isNull();
 }

@@ -9,12 +9,14 @@
 #include "appearance/ButtonGlyph.h"
 #include "appearance/CaptionColour.h"
 #include "appearance/FittingWindowFont.h"
+#include "appearance/FocusRing.h"
 #include "appearance/LayoutScale.h"
 #include "appearance/WindowFont.h"
 #include "panehost/BrowserPane.h"
 #include "panehost/DropsFromPane.h"
 #include "resultlist/ListCellDelegate.h"
 #include "resultlist/ListCopyMenu.h"
+#include "resultlist/ResultListView.h"
 #include "text/WholeCharacters.h"
 #include "titlebar/TitleStrip.h"
 #include "window/FirstLineOnly.h"
@@ -128,7 +130,7 @@ QString CalculationNoteText(const calc::TSubnetRows& rows) {
 } // namespace
 
 TfmIpaddress::TfmIpaddress(const QUrl& startPage, QWidget* parent)
-    : QWidget(parent), ListView(new QTreeView(this)), Panel1(new TBevelPanel(this)),
+    : QWidget(parent), ListView(new TResultListView(this)), Panel1(new TBevelPanel(this)),
       WebBrowser(new TBrowserPane(Panel1)), IpaddressEdit(new QLineEdit(this)),
       BitBtn1(new QPushButton(this)), StaticText1(new QLabel(this)), Image1(new QLabel(this)),
       ImageList1(LoadImageList()), StartPage(startPage),
@@ -280,6 +282,7 @@ void TfmIpaddress::SetUpAddressControls() {
                                   ArtworkImage(QStringLiteral("start-glyph@2x.png"))}));
     BitBtn1->setIconSize(QSize(GlyphSide, GlyphSide));
     BitBtn1->setDefault(true);
+    ShowFocusRing(BitBtn1);
     BitBtn1->installEventFilter(this);
     RefuseDropsFrom(WebBrowser, IpaddressEdit);
     Place(BitBtn1, FormDesign::BitBtn1);
