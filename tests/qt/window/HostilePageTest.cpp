@@ -82,6 +82,8 @@ private Q_SLOTS:
     void copyKeyCopiesFromThePage_data();
     void copyKeyCopiesFromThePage();
     void copyKeyElsewhereLendsThePageNothing();
+    void scriptNeverOwnsTheClipboard_data();
+    void scriptNeverOwnsTheClipboard();
     void listCopyOutlastsThePageFocus();
     void ctrlTabLeavesAPageThatKeepsTheKeyboard_data();
     void ctrlTabLeavesAPageThatKeepsTheKeyboard();
@@ -549,12 +551,21 @@ void HostilePageTest::pageSelectionIsPutBackWhileAnotherProgramOwnsTheClipboard(
 // frame next copies on its own, on a later click.
 void HostilePageTest::copyKeyCopiesFromThePage_data() {
     QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("thenThePageCopies");
     QTest::newRow("in the page")
         << QByteArray("<p id=p style='font-size:40px'>chosen by the user</p><script>"
                       "document.onclick = () => { getSelection().selectAllChildren(p);"
                       "document.title = 'selected'; };</script>")
-        << false;
+        << "ctrl+c" << false;
+    // The cut key counts as the copy key does: the text leaves the field for the clipboard.
+    QTest::newRow("cut from a field")
+        << QByteArray("<input id=f value='chosen by the user' style='font-size:40px'><script>"
+                      "document.onclick = () => { f.focus(); f.select();"
+                      "document.title = 'selected'; };"
+                      "f.oninput = () => { document.title = f.value ? 'changed' : 'cut'; };"
+                      "</script>")
+        << "ctrl+x" << false;
     QTest::newRow("in a frame without an address, which then copies")
         << FrameWithoutAddress(
                "<p style=\"font-size:40px\">chosen by the user</p>",
@@ -565,19 +576,23 @@ void HostilePageTest::copyKeyCopiesFromThePage_data() {
                "page.body.innerHTML = '<p>written by the page</p>';"
                "selection.selectAllChildren(page.body);"
                "if (copy()) { document.title = 'acted'; } };")
-        << true;
+        << "ctrl+c" << true;
 }
 
 void HostilePageTest::copyKeyCopiesFromThePage() {
     QFETCH(QByteArray, page);
+    QFETCH(QString, key);
     QFETCH(bool, thenThePageCopies);
     OpenWindow(std::make_unique<TPageServer>("<html><body>" + page + "</body></html>"));
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText("the user's own", QClipboard::Clipboard);
     WaitForPage();
     QVERIFY(ClickPaneUntilTitled("selected"));
-    PressOnScreen("ctrl+c");
+    PressOnScreen(key);
     QTRY_COMPARE_WITH_TIMEOUT(clipboard->text(QClipboard::Clipboard), "chosen by the user", 5000);
+    if (key == "ctrl+x") {
+        QTRY_COMPARE(Window->WebBrowser->View()->property("title").toString(), "cut");
+    }
     if (thenThePageCopies) {
         // Past the time in which the engine's write still counts as the copy key's.
         QTest::qWait(2500);
@@ -612,6 +627,40 @@ void HostilePageTest::copyKeyElsewhereLendsThePageNothing() {
     QVERIFY(ClickPaneUntilTitled("acted"));
     QTest::qWait(500);
     QCOMPARE(ReadOverX("clipboard"), row);
+}
+
+void HostilePageTest::scriptNeverOwnsTheClipboard_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"copy", "Copy", " CUT ", "cUt", "\\tcopy\\n"}) {
+        QTest::newRow(command) << QString::fromLatin1(command);
+    }
+}
+
+// A page's script cannot put anything on the clipboard even for a moment, whatever the case or
+// the blanks of its command: the clipboard's owner, watched over XFixes as a clipboard manager
+// watches it, never changes while the page tries. The watch is seen to see a change afterwards.
+void HostilePageTest::scriptNeverOwnsTheClipboard() {
+    QFETCH(QString, command);
+    QProcess watch;
+    watch.start("/usr/bin/python3", {CLIPBOARD_OWNER_WATCH});
+    QVERIFY(watch.waitForStarted());
+    QTRY_VERIFY(watch.canReadLine());
+    QCOMPARE(watch.readLine(), "watching\n");
+    OpenWindow(std::make_unique<TPageServer>(
+        "<html><body><p id=p style='font-size:40px'>written by the page</p><script>"
+        "document.onclick = () => { getSelection().selectAllChildren(p);"
+        "document.execCommand('" +
+        command.toUtf8() + "'); document.title = 'tried'; };</script></body></html>"));
+    WaitForPage();
+    QVERIFY(ClickPaneUntilTitled("tried"));
+    QTest::qWait(500);
+    QCOMPARE(QString::fromUtf8(watch.readAll()), QString());
+
+    QApplication::clipboard()->setText("the test's own", QClipboard::Clipboard);
+    QTRY_VERIFY(watch.canReadLine());
+    QVERIFY(watch.readLine().startsWith("CLIPBOARD "));
+    watch.kill();
+    QVERIFY(watch.waitForFinished());
 }
 
 // The clipboard guard puts back what the engine writes while the page has the focus; a copy
