@@ -27,7 +27,13 @@ bool ProxyInEngineSwitches() {
         [&switches](const char* name) { return switches.contains(QLatin1String(name)); });
 }
 
+// The desktop's own settings, read through libproxy, which reads GSettings. Without a runtime
+// folder there is no desktop session to have such settings, and GLib would make a cache folder
+// in HOME for the settings' backend instead.
 bool ProxyInSystemSettings(const QUrl& startPage) {
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        return false;
+    }
     const QList<QNetworkProxy> proxies =
         QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(startPage));
     return std::any_of(proxies.begin(), proxies.end(), [](const QNetworkProxy& proxy) {
