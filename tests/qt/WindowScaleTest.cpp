@@ -2,6 +2,7 @@
 // Ming face: the program scales the font by the screen's dots per inch, then every length by the
 // measured digit height over 13. Run once per density (QT_FONT_DPI); the expected figures for
 // each are worked out by hand from the design and the face's measured heights.
+#include "DarkPalette.h"
 #include "ScreenPixels.h"
 #include "app/Application.h"
 #include "appearance/CaptionColour.h"
@@ -354,14 +355,7 @@ void WindowScaleTest::focusShowsOnStartAndTheList_data() {
 void WindowScaleTest::focusShowsOnStartAndTheList() {
     QFETCH(bool, dark);
     if (dark) {
-        QPalette palette = QApplication::style()->standardPalette();
-        palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-        palette.setColor(QPalette::Button, QColor(0x42, 0x42, 0x45));
-        palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-        palette.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
-        palette.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
-        palette.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
-        QApplication::setPalette(palette);
+        QApplication::setPalette(DarkPalette(QApplication::style()->standardPalette()));
         OpenWindow();
     }
     Window->activateWindow();

@@ -1,5 +1,6 @@
 // The browser pane's start after the first paint and a pause, and its notice for a start page that
 // cannot be had.
+#include "DarkPalette.h"
 #include "RealEngine.h"
 #include "ScreenPixels.h"
 #include "StateGuards.h"
@@ -223,13 +224,7 @@ void PaneStartTest::noticeTriesAgainUntilThePageShows() {
 void PaneStartTest::noticeReadsOnADarkTheme() {
     REQUIRE_REAL_ENGINE();
     const TPaletteGuard palette;
-    QPalette dark = QApplication::palette();
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Button, QColor(0x42, 0x42, 0x45));
-    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
-    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
-    dark.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+    const QPalette dark = DarkPalette(QApplication::palette());
     QApplication::setPalette(dark);
     auto server = std::make_unique<TPageServer>();
     server->HangUp();
