@@ -1,5 +1,7 @@
 #include "ErrorBoxWatch.h"
 
+#include "ScreenPixels.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QtTest>
@@ -16,6 +18,27 @@ QString AccessibleLabelText(QWidget* box) {
         }
     }
     return {};
+}
+
+// The box's text as the screen shows it, once something other than the background is drawn there.
+QImage TextOnScreen(const QMessageBox* box, QRgb background) {
+    const auto* label = box->findChild<const QWidget*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !QTest::qWaitForWindowExposed(const_cast<QMessageBox*>(box))) {
+        return {};
+    }
+    QImage shot;
+    const auto drawn = [&] {
+        shot = OnScreen(label);
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (shot.pixel(x, y) != background) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    return QTest::qWaitFor(drawn, 5000) ? shot : QImage();
 }
 
 } // namespace
@@ -46,6 +69,11 @@ void BoxAnswerer::Answer() {
         seen.okButtonOnScreen = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
     }
     seen.accessibleText = AccessibleLabelText(box);
+    seen.background = box->palette().color(QPalette::Window).rgb();
+    seen.ink = box->palette().color(QPalette::WindowText).rgb();
+    if (ReadsTextOffScreen) {
+        seen.textOnScreen = TextOnScreen(box, seen.background);
+    }
     Seen = seen;
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         QTest::mouseClick(ok, Qt::LeftButton);

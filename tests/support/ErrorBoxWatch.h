@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -21,6 +22,10 @@ struct SeenBox {
     Qt::TextFormat format = Qt::AutoText;
     QRect frame;
     QRect okButtonOnScreen;
+    // The text as the screen showed it, where asked for, and the box's colours.
+    QImage textOnScreen;
+    QRgb background = 0;
+    QRgb ink = 0;
 };
 
 // Watches for the next modal message box, records it and clicks its OK button. While one is
@@ -31,6 +36,8 @@ public:
 
     static constexpr char Name[] = "BoxAnswerer";
     std::optional<SeenBox> Seen;
+    // Whether to read the text off the screen before answering, once it is drawn there.
+    bool ReadsTextOffScreen = false;
 
 private:
     void Answer();

@@ -6,25 +6,40 @@
 #include "text/FittedText.h"
 #include "titlebar/TitleStrip.h"
 
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
-// Room the box needs around its text: title bar, icon, margins and the OK button.
-constexpr int BoxFrameWidth = 120;
+// Room the box needs above and below its text: title bar, margins and the OK button.
 constexpr int BoxFrameHeight = 160;
-// A message box wraps its text at up to 500 pixels (Qt's soft limit, less the icon and
-// margins), and widens to at most 1000 for a word that would not fit (its hard limit).
-constexpr int WrappedBoxText = 500 - BoxFrameWidth;
-constexpr int WidestBoxText = 1000 - BoxFrameWidth;
+// A message box wraps its text at up to 500 pixels (Qt's soft limit, less the icon and margins).
+constexpr int WrappedBoxWidth = 500;
 
-QString TextFittingScreen(const QString& text, const QMessageBox& box) {
+// The widest a message box grows on a screen (Qt's hard limit): a word wider than the room this
+// leaves for the text would run past the box's right edge and be cut there.
+int WidestBox(const QRect& screen) {
+    return screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000);
+}
+
+// The box's width beside its text (margins, the icon and the gap to the text) as its own layout
+// has them, which differ with the style and the screen's density.
+int WidthBesideText(QMessageBox& box) {
+    const QString probe(60, u'x');
+    box.setText(probe);
+    box.layout()->activate();
+    return box.layout()->totalMinimumSize().width() - box.fontMetrics().horizontalAdvance(probe);
+}
+
+QString TextFittingScreen(const QString& text, QMessageBox& box) {
     const QScreen* screen = box.screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
-    const int width = std::max(100, std::min(WrappedBoxText, area.width() / 2 - BoxFrameWidth));
-    const int widestLine =
-        std::max(width, std::min(WidestBoxText, area.width() - 480 - BoxFrameWidth));
+    const int besideText = WidthBesideText(box);
+    const int widestLine = std::max(1, WidestBox(area) - besideText);
+    const int width =
+        std::clamp(std::min(WrappedBoxWidth, area.width() / 2) - besideText, 1, widestLine);
     return FittedText(text, box.fontMetrics(), width, widestLine,
                       std::max(area.height() - BoxFrameHeight, box.fontMetrics().lineSpacing()));
 }

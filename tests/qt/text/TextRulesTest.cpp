@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QTextBoundaryFinder>
 #include <QtTest>
 
 class TextRulesTest : public QObject {
@@ -66,30 +67,73 @@ void TextRulesTest::fittedTextKeepsBothEnds() {
              qPrintable(QString::number(WrappedHeight(fitted, Width))));
 }
 
-// A word longer than the widest line gets a zero-width space after every run of as many
-// characters as the line holds on average (at least 8), counted afresh after each space.
+// A word wider than the widest line gets zero-width spaces, between whole characters, so that
+// every piece fits the line, and each piece is as long as fits: it wraps like short words instead
+// of running past the box's edge (and 3,000 digits are wider than their average letter count
+// says). A character wider than the line stays one piece.
 void TextRulesTest::fittedTextBreaksLongWords_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("charactersPerLine");
-    QTest::addColumn<QString>("broken");
-    const QString zwsp(QChar(0x200B));
-    QTest::newRow("one long word")
-        << QString(25, u'x') << 10
-        << QString(10, u'x') + zwsp + QString(10, u'x') + zwsp + QString(5, u'x');
+    QTest::addColumn<int>("widestLine");
+    const QFontMetrics metrics = TestMetrics();
+    const QString digits = QString("1234567890").repeated(300);
+    QTest::newRow("3,000 digits") << "'" + digits + "' is not a valid integer value." << 700;
+    QTest::newRow("wide letters, then narrow ones")
+        << QString(60, u'W') + QString(300, u'i') << 100;
     QTest::newRow("a space starts a new run")
-        << QString(12, u'a') + " " + QString(12, u'b') << 10
-        << QString(10, u'a') + zwsp + "aa " + QString(10, u'b') + zwsp + "bb";
-    QTest::newRow("exactly a line") << QString(10, u'x') << 10 << QString(10, u'x');
-    QTest::newRow("at least 8") << QString(9, u'x') << 0 << QString(8, u'x') + zwsp + "x";
+        << QString(30, u'a') + " " + QString(30, u'b') << metrics.horizontalAdvance("aaaaaaaaaa");
+    QTest::newRow("exactly a line")
+        << digits.left(40) << metrics.horizontalAdvance(digits.left(40));
+    QTest::newRow("accents stay on their letters")
+        << QString::fromUtf8("e\u0301\u0327").repeated(80) << 50;
+    QTest::newRow("emoji stay whole") << QString::fromUtf8("\U0001F600").repeated(80) << 60;
+    QTest::newRow("flags stay whole")
+        << QString::fromUtf8("\U0001F1E9\U0001F1EA").repeated(80) << 61;
+    QTest::newRow("skin tones stay on their hands")
+        << QString::fromUtf8("\U0001F44D\U0001F3FD").repeated(80) << 61;
+    QTest::newRow("a line narrower than a character") << QStringLiteral("WWWW") << 1;
 }
 
 void TextRulesTest::fittedTextBreaksLongWords() {
     QFETCH(QString, text);
-    QFETCH(int, charactersPerLine);
-    QFETCH(QString, broken);
+    QFETCH(int, widestLine);
     const QFontMetrics metrics = TestMetrics();
-    const int widestLine = charactersPerLine * metrics.averageCharWidth();
-    QCOMPARE(FittedText(text, metrics, 100'000, widestLine, 100'000), broken);
+    const QChar zwsp(0x200B);
+    const QString fitted = FittedText(text, metrics, 100'000, widestLine, 100'000);
+    QCOMPARE(QString(fitted).remove(zwsp), text);
+    QVERIFY(fitted.contains(zwsp) ==
+            (metrics.horizontalAdvance(text.split(' ').first()) > widestLine));
+
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype breaksBefore = 0;
+    for (qsizetype i = 0; i < fitted.size(); ++i) {
+        if (fitted.at(i) == zwsp) {
+            characters.setPosition(i - breaksBefore++);
+            QVERIFY2(characters.isAtBoundary(), qPrintable(QString("break at %1").arg(i)));
+        }
+    }
+    // Each piece between blanks and breaks, and whether a break (not a blank) ends it.
+    QList<std::pair<QString, bool>> pieces{{QString(), false}};
+    for (const QChar character : fitted) {
+        if (character == zwsp || character == u' ') {
+            pieces.back().second = character == zwsp;
+            pieces.append({QString(), false});
+        } else {
+            pieces.back().first += character;
+        }
+    }
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const auto& [piece, brokenAfter] = pieces.at(i);
+        const bool oneCharacter =
+            QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, piece).toNextBoundary() ==
+            piece.size();
+        QVERIFY2(metrics.horizontalAdvance(piece) <= widestLine || oneCharacter, qPrintable(piece));
+        if (brokenAfter) {
+            const QString& next = pieces.at(i + 1).first;
+            QTextBoundaryFinder nextCharacter(QTextBoundaryFinder::Grapheme, next);
+            const QString longer = piece + next.left(nextCharacter.toNextBoundary());
+            QVERIFY2(metrics.horizontalAdvance(longer) > widestLine, qPrintable(piece));
+        }
+    }
 }
 
 // Neither the cuts nor the breaks fall between the two halves of a character outside the

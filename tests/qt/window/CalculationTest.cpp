@@ -176,7 +176,8 @@ void CalculationTest::errorBoxShowsPastedTextExactly() {
     QCOMPARE(answerer.Seen->accessibleText, shown);
 }
 
-// However long the message, the box and its OK button stay inside the screen's free area.
+// However long the message, the box and its OK button stay inside the screen's free area, and no
+// glyph is cut at either side of the box's text, as the screen shows it.
 void CalculationTest::errorBoxFitsTheScreen_data() {
     QTest::addColumn<QString>("fourthPart");
     QTest::newRow("100 kB of short words") << QString("ab ").repeated(34000);
@@ -184,11 +185,32 @@ void CalculationTest::errorBoxFitsTheScreen_data() {
     QTest::newRow("500 lines") << QString("line\n").repeated(500);
     QTest::newRow("1 MB of short words") << QString("ab ").repeated(340000);
     QTest::newRow("1 MB in one word") << QString("y").repeated(1000000);
+    QTest::newRow("3,000 digits") << QString("1234567890").repeated(300);
+}
+
+// The pixels in the picture's first and last columns nearer to the text's colour than to the
+// background, as "x,y" (at most ten): a glyph cut at a side leaves its stroke there. A whole glyph
+// may touch a side, but only with the faint edge of its smoothing.
+QStringList StrokesAtSides(const QImage& shot, QRgb background, QRgb text) {
+    const auto distance = [](QRgb one, QRgb other) {
+        return std::abs(qRed(one) - qRed(other)) + std::abs(qGreen(one) - qGreen(other)) +
+               std::abs(qBlue(one) - qBlue(other));
+    };
+    QStringList strokes;
+    for (const int x : {0, shot.width() - 1}) {
+        for (int y = 0; y < shot.height() && strokes.size() < 10; ++y) {
+            if (distance(shot.pixel(x, y), text) < distance(shot.pixel(x, y), background)) {
+                strokes << QStringLiteral("%1,%2").arg(x).arg(y);
+            }
+        }
+    }
+    return strokes;
 }
 
 void CalculationTest::errorBoxFitsTheScreen() {
     QFETCH(QString, fourthPart);
     BoxAnswerer answerer(Window);
+    answerer.ReadsTextOffScreen = true;
     Window->IpaddressEdit->setText("1.2.3." + fourthPart);
     Window->IpaddressEdit->setFocus();
     QTest::keyClick(Window->IpaddressEdit, Qt::Key_Return);
@@ -199,6 +221,10 @@ void CalculationTest::errorBoxFitsTheScreen() {
                             .arg(answerer.Seen->frame.width())
                             .arg(answerer.Seen->frame.height())));
     QVERIFY(screen.contains(answerer.Seen->okButtonOnScreen));
+    QVERIFY(!answerer.Seen->textOnScreen.isNull());
+    const QStringList strokes =
+        StrokesAtSides(answerer.Seen->textOnScreen, answerer.Seen->background, answerer.Seen->ink);
+    QVERIFY2(strokes.isEmpty(), qPrintable("glyphs cut at " + strokes.join(' ')));
     // What is left of the message reads as the box holds it (the first line of a text of many),
     // but for the breaks in overlong words.
     const QString held = Window->IpaddressEdit->text().mid(QStringLiteral("1.2.3.").size());
