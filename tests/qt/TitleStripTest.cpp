@@ -64,7 +64,9 @@ TGlyphInk InkOf(const QImage& shot) {
 
 // A window with the title bar along its top.
 struct TWindowWithStrip {
-    explicit TWindowWithStrip(int stripHeight) : Strip(&Host, stripHeight) {
+    explicit TWindowWithStrip(int stripHeight,
+                              TTitleStrip::TKind kind = TTitleStrip::TKind::MainWindow)
+        : Strip(&Host, stripHeight, kind) {
         Host.resize(400, 120);
         Strip.setGeometry(0, 0, 400, stripHeight);
     }
@@ -138,25 +140,31 @@ void TitleStripTest::buttonsShowTheirGlyphs() {
 }
 
 // The buttons stand at the strip's right end, as far (an eighth of its height) from its top,
-// bottom and right edge as from each other, at every size the window gives the strip.
+// bottom and right edge as from each other, at every size the window gives the strip. A dialog's
+// bar has Close alone, where the main window's has it.
 void TitleStripTest::buttonsKeepOneGapToTheEdges() {
     for (const int height : {22, 33, 44}) {
-        TWindowWithStrip window(height);
-        window.Host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window.Host));
-        const int gap = height / 8;
-        QMap<QString, QRect> buttons;
-        for (const QAbstractButton* button : window.Strip.findChildren<QAbstractButton*>()) {
-            buttons[button->accessibleName()] = button->geometry();
-        }
-        QCOMPARE(buttons.keys(), QStringList({"Close", "Minimize"}));
-        const QRect close = buttons["Close"];
-        const QRect minimize = buttons["Minimize"];
-        QCOMPARE(close.right(), window.Strip.width() - 1 - gap);
-        QCOMPARE(minimize.right(), close.left() - 1 - gap);
-        for (const QRect& button : {close, minimize}) {
-            QCOMPARE(button.top(), gap);
-            QCOMPARE(button.bottom(), height - 1 - gap);
+        for (const auto kind : {TTitleStrip::TKind::MainWindow, TTitleStrip::TKind::Dialog}) {
+            TWindowWithStrip window(height, kind);
+            window.Host.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window.Host));
+            const int gap = height / 8;
+            QMap<QString, QRect> buttons;
+            for (const QAbstractButton* button : window.Strip.findChildren<QAbstractButton*>()) {
+                buttons[button->accessibleName()] = button->geometry();
+            }
+            const bool dialog = kind == TTitleStrip::TKind::Dialog;
+            QCOMPARE(buttons.keys(),
+                     dialog ? QStringList({"Close"}) : QStringList({"Close", "Minimize"}));
+            const QRect close = buttons["Close"];
+            QCOMPARE(close.right(), window.Strip.width() - 1 - gap);
+            if (!dialog) {
+                QCOMPARE(buttons["Minimize"].right(), close.left() - 1 - gap);
+            }
+            for (const QRect& button : buttons) {
+                QCOMPARE(button.top(), gap);
+                QCOMPARE(button.bottom(), height - 1 - gap);
+            }
         }
     }
 }

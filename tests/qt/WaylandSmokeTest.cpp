@@ -132,7 +132,9 @@ void WaylandSmokeTest::titleBarMinimizesAndCloses() {
 }
 
 // The error box gets the window's own title bar too, at the same height across its whole width,
-// with its content below it, and no frame of Qt's with a maximize button; its Close answers it.
+// with its content below it, and no frame of Qt's with a maximize button. As a message box, it
+// offers Close only, on the bar and in its window menu, and its Close answers it. It belongs to
+// its window, so that the compositor may place it there.
 void WaylandSmokeTest::errorBoxHasTheWindowsTitleBar() {
     TfmIpaddress window(QUrl("http://127.0.0.1:9/show.php"));
     window.show();
@@ -144,10 +146,12 @@ void WaylandSmokeTest::errorBoxHasTheWindowsTitleBar() {
         QRect strip;
         int boxWidth = 0;
         QStringList buttons;
+        QStringList menu;
+        bool ownedByWindow = false;
         int textTop = 0;
     } box;
     QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&box] {
+    connect(&poll, &QTimer::timeout, this, [&box, &window] {
         auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!shown || !shown->isVisible() || !shown->windowHandle()->isExposed()) {
             return;
@@ -158,6 +162,14 @@ void WaylandSmokeTest::errorBoxHasTheWindowsTitleBar() {
         box.boxWidth = shown->width();
         box.buttons = ButtonNames(shown);
         box.textTop = shown->findChild<QLabel*>("qt_msgbox_label")->y();
+        box.ownedByWindow = shown->windowHandle()->transientParent() == window.windowHandle();
+        QTest::keyClick(shown, Qt::Key_Space, Qt::AltModifier);
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            for (const QAction* action : menu->actions()) {
+                box.menu << action->text();
+            }
+            menu->close();
+        }
         if (const auto* strip = shown->findChild<TTitleStrip*>()) {
             box.strip = strip->geometry();
             QTest::mouseClick(strip->CloseButton, Qt::LeftButton);
@@ -173,7 +185,9 @@ void WaylandSmokeTest::errorBoxHasTheWindowsTitleBar() {
     QVERIFY(box.frameless);
     QCOMPARE(box.qtFrame, QMargins());
     QCOMPARE(box.strip, QRect(0, 0, box.boxWidth, TitleHeight));
-    QCOMPARE(box.buttons, QStringList({"Close", "Minimize", "OK"}));
+    QCOMPARE(box.buttons, QStringList({"Close", "OK"}));
+    QCOMPARE(box.menu, QStringList({"&Close"}));
+    QVERIFY(box.ownedByWindow);
     QVERIFY(box.textTop >= TitleHeight);
     QVERIFY(!QApplication::activeModalWidget());
 }

@@ -64,6 +64,7 @@ void BoxAnswerer::Answer() {
     seen.okButton = box->button(QMessageBox::Ok) != nullptr;
     seen.windowVisible = Window->isVisible();
     seen.format = box->textFormat();
+    seen.owner = box->parentWidget();
     seen.frame = box->frameGeometry();
     if (const QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         seen.okButtonOnScreen = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());

@@ -20,6 +20,8 @@ struct SeenBox {
     bool okButton = false;
     bool windowVisible = false;
     Qt::TextFormat format = Qt::AutoText;
+    // The window the box belongs to: it opens over that and blocks it.
+    const QWidget* owner = nullptr;
     QRect frame;
     QRect okButtonOnScreen;
     // The text as the screen showed it, where asked for, and the box's colours.

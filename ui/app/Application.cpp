@@ -63,8 +63,22 @@ void UseWindowsTitleBar(QMessageBox& box) {
     }
     box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     box.setWindowIcon(windowStrip->window()->windowIcon());
-    const auto* strip = new TTitleStrip(&box, windowStrip->height());
+    const auto* strip = new TTitleStrip(&box, windowStrip->height(), TTitleStrip::TKind::Dialog);
     box.setContentsMargins(0, strip->height(), 0, 0);
+}
+
+// The window the box belongs to, so that it opens over it and blocks it: the active one, or, when
+// the program is not active (a report from the pane, say), its visible window.
+QWidget* BoxOwner() {
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -78,7 +92,7 @@ QString TApplication::Title() {
 }
 
 void TApplication::HandleException(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, Title(), QString(), QMessageBox::Ok, activeWindow());
+    QMessageBox box(QMessageBox::Critical, Title(), QString(), QMessageBox::Ok, BoxOwner());
     // The message quotes what the user typed: markup in it is text, never a link or a picture.
     box.setTextFormat(Qt::PlainText);
     UseWindowsTitleBar(box);

@@ -12,9 +12,11 @@
 #include <QPainter>
 #include <QWindow>
 
-TTitleStrip::TTitleStrip(QWidget* window, int height)
-    : QWidget(window), MinimizeButton(new TTitleButton(TTitleButton::TGlyph::Minimize,
-                                                       QStringLiteral("Minimize"), this)),
+TTitleStrip::TTitleStrip(QWidget* window, int height, TKind kind)
+    : QWidget(window),
+      MinimizeButton(kind == TKind::MainWindow ? new TTitleButton(TTitleButton::TGlyph::Minimize,
+                                                                  QStringLiteral("Minimize"), this)
+                                               : nullptr),
       CloseButton(new TTitleButton(TTitleButton::TGlyph::Close, QStringLiteral("Close"), this)),
       Gap(height / 8) {
     setObjectName("TitleStrip");
@@ -26,10 +28,14 @@ TTitleStrip::TTitleStrip(QWidget* window, int height)
     layout->setSpacing(Gap);
     layout->addStretch();
     for (TTitleButton* button : {MinimizeButton, CloseButton}) {
-        button->setFixedSize(buttonSide * 5 / 4, buttonSide);
-        layout->addWidget(button);
+        if (button) {
+            button->setFixedSize(buttonSide * 5 / 4, buttonSide);
+            layout->addWidget(button);
+        }
     }
-    connect(MinimizeButton, &QAbstractButton::clicked, window, &QWidget::showMinimized);
+    if (MinimizeButton) {
+        connect(MinimizeButton, &QAbstractButton::clicked, window, &QWidget::showMinimized);
+    }
     connect(CloseButton, &QAbstractButton::clicked, window, &QWidget::close);
     QApplication::instance()->installEventFilter(this);
 }
@@ -47,7 +53,8 @@ void TTitleStrip::paintEvent(QPaintEvent*) {
     painter.setFont(titleFont);
     painter.setPen(colours.text);
     const int titleLeft = iconArea.right() + 1 + 2 * Gap;
-    const QRect titleArea(titleLeft, 0, MinimizeButton->x() - Gap - titleLeft, height());
+    const int buttonsLeft = (MinimizeButton ? MinimizeButton : CloseButton)->x();
+    const QRect titleArea(titleLeft, 0, buttonsLeft - Gap - titleLeft, height());
     painter.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(titleFont).elidedText(window()->windowTitle(), Qt::ElideRight,
                                                         titleArea.width()));
@@ -107,7 +114,9 @@ bool TTitleStrip::eventFilter(QObject* watched, QEvent* event) {
 void TTitleStrip::OpenWindowMenu(QPoint where) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Mi&nimize"), window(), &QWidget::showMinimized);
+    if (MinimizeButton) {
+        menu->addAction(QStringLiteral("Mi&nimize"), window(), &QWidget::showMinimized);
+    }
     QAction* close = menu->addAction(QStringLiteral("&Close"));
     connect(close, &QAction::triggered, window(), &QWidget::close, Qt::QueuedConnection);
     menu->popup(where);

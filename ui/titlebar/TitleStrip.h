@@ -5,15 +5,19 @@
 class TTitleButton;
 
 // The window's own title bar, where the platform leaves it to the program: the window's icon and
-// title, Minimize and Close, and a drag anywhere else on it moves the window. A right-click on it,
-// or Alt+Space anywhere in the window, opens the window menu, with Minimize and Close. It has no
-// maximize, and its buttons take no keyboard focus, as a title bar's do not.
+// title, Minimize (on a main window) and Close, and a drag anywhere else on it moves the window. A
+// right-click on it, or Alt+Space anywhere in the window, opens the window menu with the same
+// commands. It has no maximize, and its buttons take no keyboard focus, as a title bar's do not.
 class TTitleStrip : public QWidget {
     Q_OBJECT
 
 public:
-    TTitleStrip(QWidget* window, int height);
+    // A dialog, such as a message box, neither minimizes nor maximizes: it offers Close only.
+    enum class TKind { MainWindow, Dialog };
 
+    TTitleStrip(QWidget* window, int height, TKind kind);
+
+    // Null on a dialog's bar.
     TTitleButton* const MinimizeButton;
     TTitleButton* const CloseButton;
 

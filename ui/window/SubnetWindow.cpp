@@ -181,7 +181,8 @@ void TfmIpaddress::SetUpWindow() {
     const bool wayland = UnderWayland();
     if (wayland) {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        TitleStrip = new TTitleStrip(this, Scaled(FormDesign::TitleStripHeight));
+        TitleStrip = new TTitleStrip(this, Scaled(FormDesign::TitleStripHeight),
+                                     TTitleStrip::TKind::MainWindow);
         TitleStrip->setGeometry(0, 0, Scaled(DesignClientWidth), TitleStrip->height());
     } else {
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void noFourthPartChangesNothing_data();
     void noFourthPartChangesNothing();
     void badFourthPartShowsErrorBox();
+    void errorBoxBelongsToItsWindow();
     void errorBoxShowsPastedTextExactly_data();
     void errorBoxShowsPastedTextExactly();
     void errorBoxFitsTheScreen_data();
@@ -132,6 +133,26 @@ void CalculationTest::badFourthPartShowsErrorBox() {
     Calculate("10.0.0.300");
     QCOMPARE(ListRows().at(8),
              (QStringList{"256", "10.0.0.256", "10.0.0.511", "255.255.255.0", "10.0.0.511"}));
+}
+
+// The box belongs to the window, so that it opens over it and blocks it, also when the program is
+// not the active one, as when the pane reports a failure while the user works elsewhere.
+void CalculationTest::errorBoxBelongsToItsWindow() {
+    BoxAnswerer answerer(Window);
+    Calculate("10.0.0.abc");
+    QVERIFY(answerer.Seen);
+    QCOMPARE(answerer.Seen->owner, Window.data());
+
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    elsewhere.hide();
+    QTRY_VERIFY(!QApplication::activeWindow());
+    BoxAnswerer inactive(Window);
+    TApplication::HandleException("The start page cannot be shown.");
+    QVERIFY(inactive.Seen);
+    QCOMPARE(inactive.Seen->owner, Window.data());
 }
 
 // The box shows the message as plain text, whatever the pasted address holds: markup is not
