@@ -2,6 +2,7 @@
 
 #include "app/ApplicationTitle.h"
 #include "app/ErrorBoxText.h"
+#include "app/HeldKeys.h"
 #include "appearance/WindowFont.h"
 #include "text/FittedText.h"
 #include "titlebar/TitleStrip.h"
@@ -81,9 +82,20 @@ QWidget* BoxOwner() {
     return nullptr;
 }
 
+void ShowErrorBox(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, TApplication::Title(), QString(), QMessageBox::Ok,
+                    BoxOwner());
+    // The message quotes what the user typed: markup in it is text, never a link or a picture.
+    box.setTextFormat(Qt::PlainText);
+    UseWindowsTitleBar(box);
+    box.setText(TextFittingScreen(ErrorBoxText(message), box));
+    box.exec();
+}
+
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), HeldKeys(new THeldKeys(this)) {
     InstallWindowFontSubstitutes();
 }
 
@@ -92,10 +104,9 @@ QString TApplication::Title() {
 }
 
 void TApplication::HandleException(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, Title(), QString(), QMessageBox::Ok, BoxOwner());
-    // The message quotes what the user typed: markup in it is text, never a link or a picture.
-    box.setTextFormat(Qt::PlainText);
-    UseWindowsTitleBar(box);
-    box.setText(TextFittingScreen(ErrorBoxText(message), box));
-    box.exec();
+    if (auto* application = qobject_cast<TApplication*>(instance())) {
+        application->HeldKeys->AfterRelease([message] { ShowErrorBox(message); });
+    } else {
+        ShowErrorBox(message);
+    }
 }

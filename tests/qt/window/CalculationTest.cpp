@@ -20,6 +20,7 @@ private Q_SLOTS:
     void noFourthPartChangesNothing();
     void badFourthPartShowsErrorBox();
     void errorBoxBelongsToItsWindow();
+    void errorBoxWaitsForTheKeysRelease();
     void errorBoxShowsPastedTextExactly_data();
     void errorBoxShowsPastedTextExactly();
     void errorBoxFitsTheScreen_data();
@@ -115,7 +116,7 @@ void CalculationTest::badFourthPartShowsErrorBox() {
     BoxAnswerer answerer(Window);
     Calculate("10.0.0.abc");
 
-    QVERIFY(answerer.Seen);
+    QTRY_VERIFY(answerer.Seen);
     QCOMPARE(answerer.Seen->text, "'abc' is not a valid integer value.");
     QCOMPARE(answerer.Seen->accessibleText, "'abc' is not a valid integer value.");
     QCOMPARE(answerer.Seen->title, TApplication::Title());
@@ -140,7 +141,7 @@ void CalculationTest::badFourthPartShowsErrorBox() {
 void CalculationTest::errorBoxBelongsToItsWindow() {
     BoxAnswerer answerer(Window);
     Calculate("10.0.0.abc");
-    QVERIFY(answerer.Seen);
+    QTRY_VERIFY(answerer.Seen);
     QCOMPARE(answerer.Seen->owner, Window.data());
 
     QWidget elsewhere;
@@ -153,6 +154,37 @@ void CalculationTest::errorBoxBelongsToItsWindow() {
     TApplication::HandleException("The start page cannot be shown.");
     QVERIFY(inactive.Seen);
     QCOMPARE(inactive.Seen->owner, Window.data());
+}
+
+// A calculation runs on Enter's press, but its error box opens once the key is released, so that a
+// screen reader echoes the key before it reads the box, instead of cutting the box off with the
+// echo. Where the release goes elsewhere (the program is left with the key down), the box opens
+// then.
+void CalculationTest::errorBoxWaitsForTheKeysRelease() {
+    BoxAnswerer answerer(Window);
+    TypeAddress("192.168.1.10");
+    QTest::keyPress(Window->IpaddressEdit, Qt::Key_Return);
+    QCOMPARE(ListRows(), Rows192);
+    QTest::keyRelease(Window->IpaddressEdit, Qt::Key_Return);
+
+    TypeAddress("10.0.0.abc");
+    QTest::keyPress(Window->IpaddressEdit, Qt::Key_Return);
+    QTest::qWait(200);
+    QVERIFY(!answerer.Seen);
+    QTest::keyRelease(Window->IpaddressEdit, Qt::Key_Return);
+    QTRY_VERIFY(answerer.Seen);
+    QCOMPARE(answerer.Seen->text, "'abc' is not a valid integer value.");
+
+    BoxAnswerer leftHeld(Window);
+    QTest::keyPress(Window->IpaddressEdit, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::qWait(200);
+    QVERIFY(!leftHeld.Seen);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    elsewhere.hide();
+    QTRY_VERIFY(leftHeld.Seen);
 }
 
 // The box shows the message as plain text, whatever the pasted address holds: markup is not
@@ -191,7 +223,7 @@ void CalculationTest::errorBoxShowsPastedTextExactly() {
     BoxAnswerer answerer(Window);
     PasteAndCalculate(address);
     QCOMPARE(Window->IpaddressEdit->text(), address);
-    QVERIFY(answerer.Seen);
+    QTRY_VERIFY(answerer.Seen);
     QCOMPARE(answerer.Seen->format, Qt::PlainText);
     QCOMPARE(answerer.Seen->text, shown);
     QCOMPARE(answerer.Seen->accessibleText, shown);
@@ -235,7 +267,7 @@ void CalculationTest::errorBoxFitsTheScreen() {
     Window->IpaddressEdit->setText("1.2.3." + fourthPart);
     Window->IpaddressEdit->setFocus();
     QTest::keyClick(Window->IpaddressEdit, Qt::Key_Return);
-    QVERIFY(answerer.Seen);
+    QTRY_VERIFY(answerer.Seen);
     const QRect screen = Window->screen()->availableGeometry();
     QVERIFY2(screen.contains(answerer.Seen->frame),
              qPrintable(QStringLiteral("box %1x%2")
