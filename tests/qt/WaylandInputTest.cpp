@@ -2,8 +2,11 @@
 // into an X display, xdotool clicks and types there, weston hands the input to the window, and
 // the screen is read off the X server to find where weston put the window.
 #include "PageServer.h"
+#include "ScreenPixels.h"
 #include "app/Application.h"
+#include "appearance/CaptionColour.h"
 #include "panehost/BrowserPane.h"
+#include "panehost/PaneNotice.h"
 #include "titlebar/TitleButton.h"
 #include "titlebar/TitleStrip.h"
 #include "window/SubnetWindow.h"
@@ -52,6 +55,7 @@ private Q_SLOTS:
     void tabGoesRoundTheWindow();
     void ctrlTabLeavesAPageThatKeepsTheKeyboard();
     void errorBoxComesUpAndEnterClosesIt();
+    void focusShowsOnEveryControl();
     void dragOnTheTitleBarMovesTheWindow();
     void windowMenuOpensFromTheBarAndTheKeyboard_data();
     void windowMenuOpensFromTheBarAndTheKeyboard();
@@ -60,6 +64,8 @@ private Q_SLOTS:
 
 private:
     void OpenWindow(QByteArray page = "<html><body></body></html>");
+    void OpenWindowOn(std::unique_ptr<TPageServer> server);
+    QImage ShownOnScreen(const QWidget* widget) const;
     void WaitForPage();
     QRect WindowOnScreen() const;
     void ClickAt(const QWidget* widget, QPoint point, int button = 1);
@@ -75,8 +81,12 @@ private:
 };
 
 void WaylandInputTest::OpenWindow(QByteArray page) {
+    OpenWindowOn(std::make_unique<TPageServer>(std::move(page)));
+}
+
+void WaylandInputTest::OpenWindowOn(std::unique_ptr<TPageServer> server) {
     QCOMPARE(QGuiApplication::platformName(), "wayland");
-    Server = std::make_unique<TPageServer>(std::move(page));
+    Server = std::move(server);
     Window = new TfmIpaddress(Server->Url("/show.php"));
     Window->show();
     QVERIFY(QTest::qWaitForWindowExposed(Window));
@@ -117,6 +127,24 @@ QRect WaylandInputTest::WindowOnScreen() const {
     }
     return QRect(QPoint(edges[0].toInt(), edges[1].toInt()),
                  QPoint(edges[2].toInt(), edges[3].toInt()));
+}
+
+// The widget as the compositor shows it, read off the X display it draws into.
+QImage WaylandInputTest::ShownOnScreen(const QWidget* widget) const {
+    const QPoint onScreen = Placed.topLeft() + widget->mapTo(Window, QPoint(0, 0));
+    QProcess reader;
+    reader.start("import", {"-silent", "-window", "root", "-crop",
+                            QStringLiteral("%1x%2+%3+%4")
+                                .arg(widget->width())
+                                .arg(widget->height())
+                                .arg(onScreen.x())
+                                .arg(onScreen.y()),
+                            "ppm:-"});
+    if (!reader.waitForFinished(20000) || reader.exitCode() != 0) {
+        return {};
+    }
+    return QImage::fromData(reader.readAllStandardOutput(), "PPM")
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 void WaylandInputTest::ClickAt(const QWidget* widget, QPoint point, int button) {
@@ -257,20 +285,54 @@ void WaylandInputTest::errorBoxComesUpAndEnterClosesIt() {
     QTRY_COMPARE(QApplication::activeWindow(), Window.data());
 }
 
+// Start, the empty list and the notice's Try Again each look different with the keyboard's focus
+// than without it, as the compositor shows them, and what marks the focus stands out from what it
+// replaced by 3:1 or more (WCAG 2.4.7 and 1.4.11).
+void WaylandInputTest::focusShowsOnEveryControl() {
+    auto server = std::make_unique<TPageServer>();
+    server->HangUp();
+    OpenWindowOn(std::move(server));
+    QPushButton* tryAgain = Window->WebBrowser->Notice->TryAgain;
+    QTRY_VERIFY_WITH_TIMEOUT(tryAgain->isVisible(), 20000);
+    for (QWidget* control :
+         {static_cast<QWidget*>(Window->BitBtn1), static_cast<QWidget*>(Window->ListView),
+          static_cast<QWidget*>(tryAgain)}) {
+        const QWidget* shown = control == Window->ListView ? Window->ListView->viewport() : control;
+        Window->IpaddressEdit->setFocus();
+        QTRY_VERIFY(Window->IpaddressEdit->hasFocus());
+        QTest::qWait(200);
+        const QImage without = ShownOnScreen(shown);
+        QVERIFY(!without.isNull());
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        QImage with;
+        QList<QPoint> changed;
+        QTRY_VERIFY(!(changed = ChangedPixels(without, with = ShownOnScreen(shown))).isEmpty());
+        const QColor mark = Commonest(with, changed);
+        const QColor replaced = Commonest(without, changed);
+        QVERIFY2(ContrastRatio(mark, replaced) >= 3,
+                 qPrintable(control->objectName() + ": " + mark.name() + " on " + replaced.name()));
+    }
+}
+
 // The button is held while the pointer moves, as a user's hand does: the window has taken the press
-// and asked the compositor to move it before the pointer goes anywhere.
+// and asked the compositor to move it before the pointer goes anywhere. The drag goes towards the
+// middle of the desktop, wherever the compositor first put the window, so that it stays whole.
 void WaylandInputTest::dragOnTheTitleBarMovesTheWindow() {
     OpenWindow();
+    const QPoint desktopMiddle = Window->screen()->geometry().center();
+    const QPoint step(Placed.center().x() < desktopMiddle.x() ? 12 : -12,
+                      Placed.center().y() < desktopMiddle.y() ? 7 : -7);
     const QPoint grip = Placed.topLeft() + QPoint(300, 11);
     XDoTool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"});
     QTest::qWait(300);
-    for (int step = 1; step <= 10; ++step) {
-        XDoTool({"mousemove", QString::number(grip.x() + 12 * step),
-                 QString::number(grip.y() + 7 * step)});
+    for (int steps = 1; steps <= 10; ++steps) {
+        const QPoint to = grip + steps * step;
+        XDoTool({"mousemove", QString::number(to.x()), QString::number(to.y())});
         QTest::qWait(30);
     }
     XDoTool({"mouseup", "1"});
-    QTRY_COMPARE_WITH_TIMEOUT(WindowOnScreen(), Placed.translated(120, 70), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(WindowOnScreen(), Placed.translated(10 * step), 5000);
 }
 
 // A right-click on the bar, and Alt+Space from anywhere in the window, the page included, open the

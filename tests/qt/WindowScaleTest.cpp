@@ -315,34 +315,6 @@ void WindowScaleTest::captionsReadOnLightAndDarkThemes() {
     }
 }
 
-namespace {
-
-// Where two pictures of the same size differ.
-QList<QPoint> ChangedPixels(const QImage& before, const QImage& after) {
-    QList<QPoint> changed;
-    for (int y = 0; y < after.height(); ++y) {
-        for (int x = 0; x < after.width(); ++x) {
-            if (after.pixel(x, y) != before.pixel(x, y)) {
-                changed.append({x, y});
-            }
-        }
-    }
-    return changed;
-}
-
-// The commonest colour among the pixels of `shot` at `points`.
-QColor Commonest(const QImage& shot, const QList<QPoint>& points) {
-    std::map<QRgb, int> counts;
-    for (const QPoint& point : points) {
-        ++counts[shot.pixel(point)];
-    }
-    return QColor::fromRgb(std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
-                               return a.second < b.second;
-                           })->first);
-}
-
-} // namespace
-
 void WindowScaleTest::focusShowsOnStartAndTheList_data() {
     QTest::addColumn<bool>("dark");
     QTest::newRow("light") << false;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QList>
+#include <QPoint>
 
 class QWidget;
 
@@ -9,3 +12,9 @@ QImage OnScreen(const QWidget* widget);
 
 // The colour most of the given row of the picture has.
 QRgb CommonestInRow(const QImage& shot, int row);
+
+// Where two pictures of the same size differ.
+QList<QPoint> ChangedPixels(const QImage& before, const QImage& after);
+
+// The commonest colour among the pixels of `shot` at `points`.
+QColor Commonest(const QImage& shot, const QList<QPoint>& points);

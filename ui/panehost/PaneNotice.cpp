@@ -1,5 +1,7 @@
 #include "panehost/PaneNotice.h"
 
+#include "appearance/FocusRing.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,6 +21,7 @@ TPaneNotice::TPaneNotice(QWidget* parent)
     TryAgain->setText(QStringLiteral("Try Again"));
     // Enter on it tries again too, as Space does.
     TryAgain->setAutoDefault(true);
+    ShowFocusRing(TryAgain);
     TryAgain->hide();
     connect(TryAgain, &QPushButton::clicked, this, [this] {
         if (TryAgainAction) {

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void noticeTriesAgainUntilThePageShows_data();
     void noticeTriesAgainUntilThePageShows();
     void noticeReadsOnADarkTheme();
+    void noticeButtonShowsItsFocus_data();
+    void noticeButtonShowsItsFocus();
     void noStartPageStartsNothing();
 
 private:
@@ -241,6 +243,42 @@ void PaneStartTest::noticeReadsOnADarkTheme() {
         }
     }
     QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+}
+
+void PaneStartTest::noticeButtonShowsItsFocus_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// Try Again looks different with the keyboard's focus than without it, as the display shows it,
+// and what marks the focus stands out from what it replaced by 3:1 or more (WCAG 2.4.7 and
+// 1.4.11), as Start's ring does.
+void PaneStartTest::noticeButtonShowsItsFocus() {
+    REQUIRE_REAL_ENGINE();
+    QFETCH(bool, dark);
+    const TPaletteGuard palette;
+    if (dark) {
+        QApplication::setPalette(DarkPalette(QApplication::palette()));
+    }
+    auto server = std::make_unique<TPageServer>();
+    server->HangUp();
+    OpenUntilNotice(std::move(server));
+    QPushButton* tryAgain = Window->WebBrowser->Notice->TryAgain;
+    QTRY_VERIFY(tryAgain->isVisible());
+    Window->IpaddressEdit->setFocus();
+    QTRY_VERIFY(Window->IpaddressEdit->hasFocus());
+    QTest::qWait(100);
+    const QImage without = OnScreen(tryAgain);
+    tryAgain->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tryAgain->hasFocus());
+    QImage with;
+    QList<QPoint> changed;
+    QTRY_VERIFY(!(changed = ChangedPixels(without, with = OnScreen(tryAgain))).isEmpty());
+    const QColor mark = Commonest(with, changed);
+    const QColor replaced = Commonest(without, changed);
+    QVERIFY2(ContrastRatio(mark, replaced) >= 3,
+             qPrintable(mark.name() + " on " + replaced.name()));
 }
 
 // A build without a start page loads no engine and asks for nothing: the pane says so in one
