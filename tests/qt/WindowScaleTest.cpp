@@ -156,8 +156,8 @@ private Q_SLOTS:
     void paneIsAnEmptyPageUntilTheEngineArrives();
     void captionsReadOnLightAndDarkThemes_data();
     void captionsReadOnLightAndDarkThemes();
-    void focusShowsOnStartAndTheList_data();
-    void focusShowsOnStartAndTheList();
+    void focusShowsOnEveryControl_data();
+    void focusShowsOnEveryControl();
     void windowFitsASmallerScreen();
 
 private:
@@ -315,16 +315,35 @@ void WindowScaleTest::captionsReadOnLightAndDarkThemes() {
     }
 }
 
-void WindowScaleTest::focusShowsOnStartAndTheList_data() {
+void WindowScaleTest::focusShowsOnEveryControl_data() {
     QTest::addColumn<bool>("dark");
     QTest::newRow("light") << false;
     QTest::newRow("dark") << true;
 }
 
-// Start and the empty list each look different with the keyboard's focus than without it, as
-// the display shows them, and what marks the focus stands out from what it replaced by 3:1 or
-// more (WCAG 2.4.7 and 1.4.11).
-void WindowScaleTest::focusShowsOnStartAndTheList() {
+namespace {
+
+// The strongest contrast between a pixel of `after` and the same pixel of `before`, among those
+// in `area` that differ: where a thin mark, such as a text caret, is drawn.
+double StrongestChange(const QImage& before, const QImage& after, const QRect& area) {
+    double strongest = 1;
+    for (const QPoint& point : ChangedPixels(before, after)) {
+        if (!area.contains(point)) {
+            continue;
+        }
+        strongest = std::max(strongest, ContrastRatio(QColor::fromRgb(after.pixel(point)),
+                                                      QColor::fromRgb(before.pixel(point))));
+    }
+    return strongest;
+}
+
+} // namespace
+
+// Start, the empty list and the address box each look different with the keyboard's focus than
+// without it, as the display shows them, and what marks the focus stands out by 3:1 or more
+// (WCAG 2.4.7 and 1.4.11): on Start and the list, the mark against what it replaced; in the box,
+// its caret, which blinks, so the screen is read until it shows.
+void WindowScaleTest::focusShowsOnEveryControl() {
     QFETCH(bool, dark);
     if (dark) {
         QApplication::setPalette(DarkPalette(QApplication::style()->standardPalette()));
@@ -334,14 +353,29 @@ void WindowScaleTest::focusShowsOnStartAndTheList() {
     QVERIFY(QTest::qWaitForWindowActive(Window.get()));
     QTRY_VERIFY(HasTwoColours(OnScreen(Window->StaticText1)));
     for (QWidget* control :
-         {static_cast<QWidget*>(Window->BitBtn1), static_cast<QWidget*>(Window->ListView)}) {
+         {static_cast<QWidget*>(Window->BitBtn1), static_cast<QWidget*>(Window->ListView),
+          static_cast<QWidget*>(Window->IpaddressEdit)}) {
         const QWidget* shown = control == Window->ListView ? Window->ListView->viewport() : control;
-        Window->IpaddressEdit->setFocus();
-        QTRY_VERIFY(Window->IpaddressEdit->hasFocus());
+        const bool box = control == Window->IpaddressEdit;
+        QWidget* elsewhere = box ? static_cast<QWidget*>(Window->BitBtn1)
+                                 : static_cast<QWidget*>(Window->IpaddressEdit);
+        elsewhere->setFocus();
+        QTRY_VERIFY(elsewhere->hasFocus());
         QTest::qWait(100);
         const QImage without = OnScreen(shown);
         control->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(control->hasFocus());
+        if (box) {
+            // The caret's place, inside the frame, which shows the focus on its own too.
+            const int frame = control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1;
+            const QRect caret =
+                control->inputMethodQuery(Qt::ImCursorRectangle)
+                    .toRect()
+                    .intersected(control->rect().adjusted(frame, frame, -frame, -frame));
+            QVERIFY(!caret.isEmpty());
+            QTRY_VERIFY2(StrongestChange(without, OnScreen(shown), caret) >= 3, "no caret at 3:1");
+            continue;
+        }
         QImage with;
         QList<QPoint> changed;
         QTRY_VERIFY(!(changed = ChangedPixels(without, with = OnScreen(shown))).isEmpty());
