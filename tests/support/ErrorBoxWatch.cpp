@@ -68,6 +68,7 @@ void BoxAnswerer::Answer() {
     seen.frame = box->frameGeometry();
     if (const QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         seen.okButtonOnScreen = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        seen.okDescription = ok->accessibleDescription();
     }
     seen.accessibleText = AccessibleLabelText(box);
     seen.background = box->palette().color(QPalette::Window).rgb();

@@ -18,6 +18,8 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QAbstractButton*>::size_type buttonCount = 0;
     bool okButton = false;
+    // What a screen reader hears of the OK button beside its name.
+    QString okDescription;
     bool windowVisible = false;
     Qt::TextFormat format = Qt::AutoText;
     // The window the box belongs to: it opens over that and blocks it.

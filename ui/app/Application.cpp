@@ -7,6 +7,7 @@
 #include "text/FittedText.h"
 #include "titlebar/TitleStrip.h"
 
+#include <QAbstractButton>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
@@ -89,6 +90,9 @@ void ShowErrorBox(const QString& message) {
     box.setTextFormat(Qt::PlainText);
     UseWindowsTitleBar(box);
     box.setText(TextFittingScreen(ErrorBoxText(message), box));
+    // A screen reader that echoes the key which brought the box about may cut off its reading of
+    // the box: the button the focus lands on says the message again.
+    box.button(QMessageBox::Ok)->setAccessibleDescription(box.text());
     box.exec();
 }
 

@@ -119,6 +119,8 @@ void CalculationTest::badFourthPartShowsErrorBox() {
     QTRY_VERIFY(answerer.Seen);
     QCOMPARE(answerer.Seen->text, "'abc' is not a valid integer value.");
     QCOMPARE(answerer.Seen->accessibleText, "'abc' is not a valid integer value.");
+    // Said again where the focus lands, after any echo of the key that cut the box's reading.
+    QCOMPARE(answerer.Seen->okDescription, "'abc' is not a valid integer value.");
     QCOMPARE(answerer.Seen->title, TApplication::Title());
     QCOMPARE(answerer.Seen->title, "window_calculation_tests");
     QCOMPARE(answerer.Seen->icon, QMessageBox::Critical);
