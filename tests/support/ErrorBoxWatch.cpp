@@ -21,9 +21,9 @@ QString AccessibleLabelText(QWidget* box) {
 }
 
 // The box's text as the screen shows it, once something other than the background is drawn there.
-QImage TextOnScreen(const QMessageBox* box, QRgb background) {
+QImage TextOnScreen(QMessageBox* box, QRgb background) {
     const auto* label = box->findChild<const QWidget*>(QStringLiteral("qt_msgbox_label"));
-    if (!label || !QTest::qWaitForWindowExposed(const_cast<QMessageBox*>(box))) {
+    if (!label || !QTest::qWaitForWindowExposed(box)) {
         return {};
     }
     QImage shot;

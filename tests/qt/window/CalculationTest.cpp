@@ -243,6 +243,8 @@ void CalculationTest::errorBoxFitsTheScreen_data() {
     QTest::newRow("3,000 digits") << QString("1234567890").repeated(300);
 }
 
+namespace {
+
 // The pixels in the picture's first and last columns nearer to the text's colour than to the
 // background, as "x,y" (at most ten): a glyph cut at a side leaves its stroke there. A whole glyph
 // may touch a side, but only with the faint edge of its smoothing.
@@ -261,6 +263,8 @@ QStringList StrokesAtSides(const QImage& shot, QRgb background, QRgb text) {
     }
     return strokes;
 }
+
+} // namespace
 
 void CalculationTest::errorBoxFitsTheScreen() {
     QFETCH(QString, fourthPart);
