@@ -1,10 +1,9 @@
 // The window as a native Wayland client, driven as a user drives it: weston draws its desktop
 // into an X display, xdotool clicks and types there, weston hands the input to the window, and
 // the screen is read off the X server to find where weston put the window.
+#include "FocusMark.h"
 #include "PageServer.h"
-#include "ScreenPixels.h"
 #include "app/Application.h"
-#include "appearance/CaptionColour.h"
 #include "panehost/BrowserPane.h"
 #include "panehost/PaneNotice.h"
 #include "titlebar/TitleButton.h"
@@ -305,13 +304,10 @@ void WaylandInputTest::focusShowsOnEveryControl() {
         QVERIFY(!without.isNull());
         control->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(control->hasFocus());
-        QImage with;
-        QList<QPoint> changed;
-        QTRY_VERIFY(!(changed = ChangedPixels(without, with = ShownOnScreen(shown))).isEmpty());
-        const QColor mark = Commonest(with, changed);
-        const QColor replaced = Commonest(without, changed);
-        QVERIFY2(ContrastRatio(mark, replaced) >= 3,
-                 qPrintable(control->objectName() + ": " + mark.name() + " on " + replaced.name()));
+        const auto mark = FocusMarkOnScreen(without, [&] { return ShownOnScreen(shown); });
+        QVERIFY2(mark, qPrintable(control->objectName() + " looks the same with the focus"));
+        QVERIFY2(mark->Contrast() >= 3,
+                 qPrintable(control->objectName() + ": " + mark->Describe()));
     }
 }
 

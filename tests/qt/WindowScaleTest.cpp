@@ -3,6 +3,7 @@
 // measured digit height over 13. Run once per density (QT_FONT_DPI); the expected figures for
 // each are worked out by hand from the design and the face's measured heights.
 #include "DarkPalette.h"
+#include "FocusMark.h"
 #include "ScreenPixels.h"
 #include "app/Application.h"
 #include "appearance/CaptionColour.h"
@@ -376,13 +377,10 @@ void WindowScaleTest::focusShowsOnEveryControl() {
             QTRY_VERIFY2(StrongestChange(without, OnScreen(shown), caret) >= 3, "no caret at 3:1");
             continue;
         }
-        QImage with;
-        QList<QPoint> changed;
-        QTRY_VERIFY(!(changed = ChangedPixels(without, with = OnScreen(shown))).isEmpty());
-        const QColor mark = Commonest(with, changed);
-        const QColor replaced = Commonest(without, changed);
-        QVERIFY2(ContrastRatio(mark, replaced) >= 3,
-                 qPrintable(control->objectName() + ": " + mark.name() + " on " + replaced.name()));
+        const auto mark = FocusMarkOnScreen(without, [shown] { return OnScreen(shown); });
+        QVERIFY2(mark, qPrintable(control->objectName() + " looks the same with the focus"));
+        QVERIFY2(mark->Contrast() >= 3,
+                 qPrintable(control->objectName() + ": " + mark->Describe()));
     }
 }
 

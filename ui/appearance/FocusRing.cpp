@@ -10,11 +10,6 @@
 
 namespace {
 
-// The ring is at least two pixels wide, wider as the caption's font grows.
-int RingWidth(const QStyleOption* option) {
-    return std::max(2, option->fontMetrics.height() / 7);
-}
-
 class TFocusRingStyle : public QProxyStyle {
 public:
     TFocusRingStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -25,18 +20,11 @@ public:
         if (element != CE_PushButton || !(option->state & State_HasFocus)) {
             return;
         }
-        const int width = RingWidth(option);
+        const int width = FocusRingWidth(option->fontMetrics);
         const int inset = width + 1;
-        painter->save();
         // The caption's colour reads on the face, by at least 4.5:1 on every theme.
-        QPen pen(option->palette.color(QPalette::ButtonText), width);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter->setPen(pen);
-        painter->setBrush(Qt::NoBrush);
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        const QRectF ring = QRectF(option->rect).adjusted(inset, inset, -inset, -inset);
-        painter->drawRect(ring.adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
-        painter->restore();
+        DrawFocusRing(*painter, option->rect.adjusted(inset, inset, -inset, -inset),
+                      option->palette.color(QPalette::ButtonText), width);
     }
 };
 
@@ -46,4 +34,19 @@ void ShowFocusRing(QPushButton* button) {
     auto* style = new TFocusRingStyle;
     style->setParent(button);
     button->setStyle(style);
+}
+
+int FocusRingWidth(const QFontMetrics& metrics) {
+    return std::max(2, metrics.height() / 7);
+}
+
+void DrawFocusRing(QPainter& painter, const QRect& area, const QColor& colour, int width) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(colour);
+    painter.setBrush(Qt::NoBrush);
+    for (int line = 0; line < width; ++line) {
+        painter.drawRect(area.adjusted(line, line, -line - 1, -line - 1));
+    }
+    painter.restore();
 }

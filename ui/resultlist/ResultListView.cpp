@@ -1,7 +1,8 @@
 #include "resultlist/ResultListView.h"
 
+#include "appearance/FocusRing.h"
+
 #include <QPainter>
-#include <algorithm>
 
 TResultListView::TResultListView(QWidget* parent) : QTreeView(parent) {}
 
@@ -10,17 +11,10 @@ void TResultListView::paintEvent(QPaintEvent* event) {
     if (!hasFocus() || currentIndex().isValid()) {
         return;
     }
-    // At least two pixels wide, wider as the list's font grows; the text's colour reads on the
-    // rows' background on every theme.
-    const int width = std::max(2, fontMetrics().height() / 7);
+    // The text's colour reads on the rows' background on every theme.
     QPainter painter(viewport());
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const QRect inside = viewport()->rect();
-    const QColor ring = palette().color(QPalette::Text);
-    for (int line = 0; line < width; ++line) {
-        painter.setPen(ring);
-        painter.drawRect(inside.adjusted(line, line, -line - 1, -line - 1));
-    }
+    DrawFocusRing(painter, viewport()->rect(), palette().color(QPalette::Text),
+                  FocusRingWidth(fontMetrics()));
 }
 
 // The frame comes and goes with the focus and the current row: the whole of the rows' area is

@@ -1,6 +1,7 @@
 // The browser pane's start after the first paint and a pause, and its notice for a start page that
 // cannot be had.
 #include "DarkPalette.h"
+#include "FocusMark.h"
 #include "RealEngine.h"
 #include "ScreenPixels.h"
 #include "StateGuards.h"
@@ -272,13 +273,9 @@ void PaneStartTest::noticeButtonShowsItsFocus() {
     const QImage without = OnScreen(tryAgain);
     tryAgain->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(tryAgain->hasFocus());
-    QImage with;
-    QList<QPoint> changed;
-    QTRY_VERIFY(!(changed = ChangedPixels(without, with = OnScreen(tryAgain))).isEmpty());
-    const QColor mark = Commonest(with, changed);
-    const QColor replaced = Commonest(without, changed);
-    QVERIFY2(ContrastRatio(mark, replaced) >= 3,
-             qPrintable(mark.name() + " on " + replaced.name()));
+    const auto mark = FocusMarkOnScreen(without, [tryAgain] { return OnScreen(tryAgain); });
+    QVERIFY2(mark, "Try Again looks the same with the focus");
+    QVERIFY2(mark->Contrast() >= 3, qPrintable(mark->Describe()));
 }
 
 // A build without a start page loads no engine and asks for nothing: the pane says so in one
